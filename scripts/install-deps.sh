@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Installs the Debian packages VELMORA needs to build, run and test; does
+# nothing when they are all there already.
+set -euo pipefail
+packages=(
+  build-essential cmake ninja-build pkg-config python3
+  qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
+  libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
+  fonts-ipafont-gothic fonts-liberation
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils imagemagick
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if ((${#missing[@]})); then
+  sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,291 @@
+#include "platform/qt/form_window.h"
+
+#include "platform/qt/artwork.h"
+#include "platform/qt/panel_widget.h"
+#include "platform/qt/qt_fonts.h"
+#include "shell/app.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStatusBar>
+
+namespace velmora {
+
+namespace {
+constexpr double kTwipsPerPixel = 15.0;
+// The window's outer size in twips is its area below the menu bar plus this frame.
+constexpr double kFrameWidth = 120;
+constexpr double kFrameHeight = 690;
+
+QColor qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+bool isPanel(Kind k) { return k == Kind::PicturePanel || k == Kind::Frame; }
+bool isPainted(Kind k) { return k == Kind::Image || k == Kind::Label || k == Kind::Line || k == Kind::Shape; }
+}  // namespace
+
+FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
+    root_ = new PanelWidget(form_, nullptr, this);
+    root_->cursorFor = [this](Pointer p) { return cursorFor(p); };
+    root_->setFocusPolicy(Qt::StrongFocus);
+    setCentralWidget(root_);
+    if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
+    buildElements();
+    setWindowIcon(windowIcon());
+    form_.setObserver(this);
+    formChanged(form_);
+}
+
+FormWindow::~FormWindow() { form_.setObserver(nullptr); }
+
+QCursor FormWindow::cursorFor(Pointer p) const { return p == Pointer::Custom ? customCursor() : QCursor(Qt::ArrowCursor); }
+
+void FormWindow::buildMenus(QWidget* parentMenu, const std::vector<std::unique_ptr<MenuEntry>>& entries) {
+    for (auto& entry : entries) {
+        MenuEntry* m = entry.get();
+        QAction* action = nullptr;
+        if (m->isSeparator()) {
+            action = new QAction(parentMenu);
+            action->setSeparator(true);
+        } else if (!m->children().empty()) {
+            auto* sub = new QMenu(QString::fromStdString(m->Caption()), parentMenu);
+            buildMenus(sub, m->children());
+            action = sub->menuAction();
+        } else {
+            action = new QAction(QString::fromStdString(m->Caption()), parentMenu);
+            if (!m->shortcut().empty()) {
+                action->setShortcut(QKeySequence(QString::fromStdString(m->shortcut())));
+                action->setShortcutContext(Qt::ApplicationShortcut);
+            }
+            QObject::connect(action, &QAction::triggered, [this, m] {
+                if (!app_.ended()) m->userClick();
+            });
+        }
+        parentMenu->addAction(action);
+        actions_[m] = action;
+        syncMenu(*m, action);
+    }
+}
+
+void FormWindow::syncMenu(MenuEntry& m, QAction* a) {
+    if (m.isSeparator()) return;
+    a->setText(QString::fromStdString(m.Caption()));
+    a->setEnabled(m.Enabled());
+    a->setVisible(m.Visible());
+    bool checkable = m.children().empty() && m.Checked();
+    if (checkable || a->isCheckable()) {
+        a->setCheckable(true);
+        a->setChecked(m.Checked());
+    }
+}
+
+QWidget* FormWindow::containerWidget(Element* container) const {
+    if (!container) return root_;
+    auto it = panels_.find(container);
+    return it != panels_.end() ? it->second : root_;
+}
+
+void FormWindow::buildElements() {
+    for (auto& owned : form_.elements()) {
+        Element& e = *owned;
+        QWidget* parent = containerWidget(e.container());
+        if (e.kind() == Kind::StatusBar) {
+            status_ = new QLabel;
+            statusBar()->addWidget(status_, 1);
+            statusBar()->setSizeGripEnabled(false);
+            statusBar()->setFixedHeight(16);  // 240 twips
+            statusElement_ = &e;
+            syncNative(e, status_);
+        } else if (isPanel(e.kind())) {
+            auto* panel = new PanelWidget(form_, &e, parent);
+            panel->cursorFor = [this](Pointer p) { return cursorFor(p); };
+            panels_[&e] = panel;
+            syncWidget(e, panel);
+        } else if (isPainted(e.kind())) {
+            static_cast<PanelWidget*>(parent)->addPainted(e);
+        } else {
+            QWidget* w = createNative(e, parent);
+            natives_[&e] = w;
+            syncWidget(e, w);
+        }
+    }
+}
+
+QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
+    switch (e.kind()) {
+        case Kind::TextBox: {
+            auto* t = new QPlainTextEdit(parent);
+            t->setReadOnly(true);
+            t->setFrameShape(QFrame::Box);
+            t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            t->setLineWrapMode(QPlainTextEdit::NoWrap);
+            return t;
+        }
+        case Kind::CheckBox: {
+            auto* c = new QCheckBox(parent);
+            // The model decides the state; the widget only reports the user's click.
+            QObject::connect(c, &QCheckBox::clicked, [this, &e, c] {
+                syncNative(e, c);
+                if (!app_.ended() && e.reachable()) e.userClick();
+            });
+            return c;
+        }
+        case Kind::OptionButton: {
+            auto* r = new QRadioButton(parent);
+            r->setAutoExclusive(false);
+            QObject::connect(r, &QRadioButton::clicked, [this, &e, r] {
+                syncNative(e, r);
+                if (!app_.ended() && e.reachable()) e.userClick();
+            });
+            return r;
+        }
+        case Kind::CommandButton: {
+            auto* b = new QPushButton(parent);
+            QObject::connect(b, &QPushButton::clicked, [this, &e] {
+                if (!app_.ended() && e.reachable()) e.userClick();
+            });
+            return b;
+        }
+        case Kind::ProgressBar: {
+            auto* p = new QProgressBar(parent);
+            p->setTextVisible(false);
+            return p;
+        }
+        case Kind::ScrollBar: return new QScrollBar(Qt::Vertical, parent);
+        case Kind::DriveList: return new QComboBox(parent);
+        case Kind::FolderList:
+        case Kind::FileList: return new QListWidget(parent);
+        default: return new QWidget(parent);
+    }
+}
+
+void FormWindow::syncWidget(Element& e, QWidget* w) {
+    auto* parent = static_cast<PanelWidget*>(containerWidget(e.container()));
+    QRectF r = parent->toPixels(e.rect());
+    w->setGeometry(r.toRect());
+    w->setVisible(e.Visible());
+    w->setEnabled(e.Enabled());
+    w->setToolTip(QString::fromStdString(e.ToolTipText()));
+    if (isPanel(e.kind())) {
+        w->update();
+        return;
+    }
+    syncNative(e, w);
+}
+
+void FormWindow::syncNative(Element& e, QWidget* w) {
+    const QString caption = QString::fromStdString(e.Caption());
+    w->setFont(qfontFor(e.font()));
+    w->setCursor(cursorFor(e.MousePointer()));
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
+        QPalette pal = t->palette();
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            pal.setColor(group, QPalette::Base, qcolor(e.BackColor()));
+            pal.setColor(group, QPalette::Text, qcolor(e.ForeColor()));
+        }
+        t->setPalette(pal);
+        t->viewport()->setCursor(cursorFor(e.MousePointer()));
+        if (t->toPlainText() != caption) {
+            int scroll = t->verticalScrollBar()->value();
+            t->setPlainText(caption);
+            // A held log shows its top, where the newest line is.
+            t->verticalScrollBar()->setValue(e.Enabled() ? scroll : 0);
+        }
+    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        c->setText(caption);
+        c->setCheckState(e.Value() == 1 ? Qt::Checked : e.Value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
+    } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+        r->setText(caption);
+        r->setChecked(e.Value() != 0);
+    } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+        b->setText(caption);
+    } else if (auto* p = qobject_cast<QProgressBar*>(w)) {
+        p->setRange(static_cast<int>(e.Min()), static_cast<int>(e.Max()));
+        p->setValue(static_cast<int>(e.Value()));
+    } else if (auto* s = qobject_cast<QScrollBar*>(w)) {
+        s->setRange(static_cast<int>(e.Min()), static_cast<int>(e.Max()));
+        s->setValue(static_cast<int>(e.Value()));
+    } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
+        combo->clear();
+        combo->addItems(caption.split('\n', Qt::SkipEmptyParts));
+    } else if (auto* list = qobject_cast<QListWidget*>(w)) {
+        list->clear();
+        list->addItems(caption.split('\n', Qt::SkipEmptyParts));
+    } else if (auto* label = qobject_cast<QLabel*>(w)) {
+        label->setText(caption);
+    }
+}
+
+void FormWindow::elementChanged(Element& e) {
+    if (&e == statusElement_) {
+        syncNative(e, status_);
+        statusBar()->setVisible(e.Visible());
+        return;
+    }
+    if (auto it = panels_.find(&e); it != panels_.end()) return syncWidget(e, it->second);
+    if (auto it = natives_.find(&e); it != natives_.end()) return syncWidget(e, it->second);
+    static_cast<PanelWidget*>(containerWidget(e.container()))->paintedChanged(e);
+}
+
+void FormWindow::menuChanged(MenuEntry& m) {
+    if (auto it = actions_.find(&m); it != actions_.end()) syncMenu(m, it->second);
+}
+
+QSize FormWindow::pixelSizeFor(double width, double height) const {
+    int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
+    return QSize(std::max(0, int((width - kFrameWidth) / kTwipsPerPixel + 0.5)),
+                 std::max(0, int((height - kFrameHeight) / kTwipsPerPixel + 0.5)) + menu);
+}
+
+void FormWindow::formChanged(Form& f) {
+    setWindowTitle(QString::fromStdString(f.Caption()));
+    root_->update();
+    QSize want = pixelSizeFor(f.Width(), f.Height());
+    if (size() != want) {
+        syncingSize_ = true;
+        resize(want);
+        syncingSize_ = false;
+    }
+    if (f.Visible() && !isVisible()) {
+        if (!centred_) {
+            centred_ = true;
+            if (QScreen* s = QGuiApplication::primaryScreen()) {
+                QRect area = s->availableGeometry();
+                move(area.center() - QPoint(want.width() / 2, want.height() / 2));
+            }
+        }
+        show();
+        activateWindow();
+    } else if (!f.Visible() && isVisible()) {
+        hide();
+    }
+}
+
+void FormWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    if (syncingSize_ || app_.ended()) return;
+    int menu = menuWidget() ? menuWidget()->height() : 0;
+    form_.setSize(width() * kTwipsPerPixel + kFrameWidth, (height() - menu) * kTwipsPerPixel + kFrameHeight);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event) {
+    if (app_.ended()) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    app_.closeBox(form_);
+}
+
+}  // namespace velmora

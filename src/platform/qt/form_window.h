@@ -1,0 +1,57 @@
+#pragma once
+// The real window of one form: the model's elements as a painted canvas of
+// panels plus native widgets, its menu bar and status bar, kept in step with
+// the model both ways.
+#include "platform/form.h"
+
+#include <QMainWindow>
+
+#include <map>
+
+class QAction;
+class QLabel;
+
+namespace velmora {
+
+class App;
+class PanelWidget;
+
+class FormWindow : public QMainWindow, public FormObserver {
+public:
+    FormWindow(App& app, Form& form);
+    ~FormWindow() override;
+
+    Form& form() const { return form_; }
+
+    void elementChanged(Element& e) override;
+    void menuChanged(MenuEntry& m) override;
+    void formChanged(Form& f) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus(QWidget* parentMenu, const std::vector<std::unique_ptr<MenuEntry>>& entries);
+    void buildElements();
+    QWidget* containerWidget(Element* container) const;
+    QWidget* createNative(Element& e, QWidget* parent);
+    void syncWidget(Element& e, QWidget* w);
+    void syncNative(Element& e, QWidget* w);
+    void syncMenu(MenuEntry& m, QAction* a);
+    QSize pixelSizeFor(double width, double height) const;
+    QCursor cursorFor(Pointer p) const;
+
+    App& app_;
+    Form& form_;
+    PanelWidget* root_;
+    QLabel* status_ = nullptr;
+    Element* statusElement_ = nullptr;
+    std::map<const Element*, PanelWidget*> panels_;
+    std::map<const Element*, QWidget*> natives_;
+    std::map<const MenuEntry*, QAction*> actions_;
+    bool syncingSize_ = false;
+    bool centred_ = false;
+};
+
+}  // namespace velmora

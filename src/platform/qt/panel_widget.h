@@ -1,0 +1,54 @@
+#pragma once
+// A window's client area or one of its picture panels and frames: paints its
+// background, its picture and the painted elements inside it (labels, images,
+// lines, shapes) in z-order, and turns mouse clicks into element clicks.
+#include "platform/element.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <vector>
+
+namespace velmora {
+
+class Form;
+
+class PanelWidget : public QWidget {
+public:
+    // panel nullptr: the window's own client area.
+    PanelWidget(Form& form, Element* panel, QWidget* parent);
+
+    Element* panel() const { return panel_; }
+    void addPainted(Element& e) { painted_.push_back(&e); }
+    // Repaints what a painted element covered and what it covers now.
+    void paintedChanged(Element& e);
+
+    // Twips (in this panel's units) to pixels of this widget.
+    QRectF toPixels(const Rect& r) const;
+    QPointF toPixels(double x, double y) const;
+    double borderPixels() const;
+
+    std::function<QCursor(Pointer)> cursorFor;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QRectF extent(const Element& e) const;  // what painting e may touch
+    void paintElement(QPainter& p, const Element& e) const;
+    void paintFrame(QPainter& p) const;
+    Element* clickableAt(QPointF pos) const;
+
+    Form& form_;
+    Element* panel_;
+    std::vector<Element*> painted_;
+    std::map<const Element*, QRectF> lastExtent_;
+    Element* pressed_ = nullptr;
+};
+
+}  // namespace velmora

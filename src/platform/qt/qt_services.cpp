@@ -1,0 +1,124 @@
+#include "platform/qt/qt_services.h"
+
+#include "platform/drive_type.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QStorageInfo>
+
+#include <chrono>
+
+namespace velmora {
+
+void QtScheduler::start(Timer& timer) {
+    if (stopped_) return;
+    auto& qt = timers_[&timer];
+    if (!qt) {
+        qt = std::make_unique<QTimer>();
+        qt->setTimerType(Qt::PreciseTimer);
+        QObject::connect(qt.get(), &QTimer::timeout, [&timer] { timer.tick(); });
+    }
+    qt->start(timer.Interval());
+}
+
+void QtScheduler::stop(Timer& timer) {
+    auto it = timers_.find(&timer);
+    if (it == timers_.end()) return;
+    // The handler of this very timer may be running: let Qt delete it later.
+    it->second->stop();
+    it->second.release()->deleteLater();
+    timers_.erase(it);
+}
+
+void QtScheduler::stopAll() {
+    stopped_ = true;
+    for (auto& [timer, qt] : timers_) qt->stop();
+}
+
+DateTime QtClock::now() const {
+    QDateTime t = QDateTime::currentDateTime();
+    QDate d = t.date();
+    QTime c = t.time();
+    return DateTime::fromCivil(d.year(), d.month(), d.day(), c.hour(), c.minute(), c.second()).plusMs(c.msec());
+}
+
+std::string QtClock::general(DateTime t) const {
+    DateTime::Civil c = t.civil();
+    QDateTime q(QDate(c.year, c.month, c.day), QTime(c.hour, c.minute, c.second));
+    return QLocale::system().toString(q, QLocale::ShortFormat).toStdString();
+}
+
+namespace {
+std::uint64_t nanosNow() {
+    return static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
+}
+}  // namespace
+
+QtRandom::QtRandom() : generator_(nanosNow()) {}
+
+void QtRandom::reseed() { generator_.reseed(nanosNow()); }
+
+MsgAnswer QtBoxes::show(const MessageBoxRequest& box) {
+    QString text = QString::fromStdString(box.text).replace("\r\n", "\n").replace('\r', '\n');
+    QMessageBox mb(QApplication::activeWindow());
+    mb.setWindowTitle(QString::fromStdString(box.title.value_or("VELMORA")));
+    mb.setText(text);
+    switch (box.icon) {
+        case MsgIcon::Information: mb.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Question: mb.setIcon(QMessageBox::Question); break;
+        case MsgIcon::Error: mb.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::None: mb.setIcon(QMessageBox::NoIcon); break;
+    }
+    if (box.buttons == MsgButtons::OkCancel) {
+        mb.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        mb.setDefaultButton(QMessageBox::Cancel);
+        mb.setEscapeButton(QMessageBox::Cancel);
+    } else {
+        mb.setStandardButtons(QMessageBox::Ok);
+    }
+    return mb.exec() == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+}
+
+std::string QtSystem::programFolder() const { return QCoreApplication::applicationDirPath().toStdString(); }
+
+DriveFacts QtSystem::drive() const {
+    QStorageInfo info(QCoreApplication::applicationDirPath());
+    if (!info.isValid()) return {};
+    // A block device says whether it is removable in sysfs.
+    QString device = QString::fromUtf8(info.device()).section('/', -1);
+    bool removable = false;
+    for (QString dev = device; !dev.isEmpty(); dev.chop(1)) {
+        QFile flag("/sys/block/" + dev + "/removable");
+        if (flag.open(QIODevice::ReadOnly)) {
+            removable = flag.readAll().trimmed() == "1";
+            break;
+        }
+    }
+    DriveFacts facts;
+    facts.type = driveTypeFor(info.fileSystemType().toStdString(), removable);
+    facts.total = static_cast<std::uint64_t>(info.bytesTotal());
+    facts.free = static_cast<std::uint64_t>(info.bytesFree());
+    facts.available = static_cast<std::uint64_t>(info.bytesAvailable());
+    return facts;
+}
+
+ScreenSize QtSystem::screen() const {
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return {};
+    QSize size = s->size() * s->devicePixelRatio();
+    return {size.width(), size.height()};
+}
+
+void QtSystem::beep() { QApplication::beep(); }
+
+void QtSystem::endProgram() {
+    if (onEnd) onEnd();
+    QCoreApplication::exit(0);
+}
+
+}  // namespace velmora

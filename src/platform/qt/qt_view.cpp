@@ -1,0 +1,44 @@
+#include "platform/qt/qt_view.h"
+
+#include "platform/qt/form_window.h"
+#include "platform/qt/keys.h"
+#include "shell/app.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace velmora {
+
+QtView::QtView(App& app) : app_(app) {
+    app_.onFormCreated = [this](Form& f) { windows_[&f] = std::make_unique<FormWindow>(app_, f); };
+    app_.onFormDestroyed = [this](Form& f) { windows_.erase(&f); };
+    qApp->installEventFilter(this);
+    // Focus is the application's: another program was activated, not one of our own windows or boxes.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive) app_.focusGained();
+        else if (s == Qt::ApplicationInactive) app_.focusLost();
+    });
+}
+
+QtView::~QtView() {
+    qApp->removeEventFilter(this);
+    app_.onFormCreated = nullptr;
+    app_.onFormDestroyed = nullptr;
+}
+
+bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() != QEvent::KeyPress || app_.ended()) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    Form* main = app_.loadedForm("Form1");
+    if (!widget || !main) return false;
+    auto it = windows_.find(main);
+    if (it == windows_.end() || widget->window() != it->second.get()) return false;
+    int code = virtualKeyCode(static_cast<QKeyEvent*>(event)->key());
+    // F1 and F8 belong to their menu entries.
+    if (code == 0 || code == 112 || code == 119) return false;
+    if (!main->KeyPreview() && code != 27 && code != 46) return false;
+    app_.keyDown(code);
+    return true;
+}
+
+}  // namespace velmora

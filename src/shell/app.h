@@ -1,0 +1,60 @@
+#pragma once
+// The running program: its services, its windows (created on first
+// reference) and the user's input as the window system delivers it. Every
+// behaviour unit reaches the rest of the game through this one object.
+#include "platform/form.h"
+#include "platform/services.h"
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace velmora {
+
+class Form1;
+
+class App {
+public:
+    explicit App(Services& services);
+    ~App();
+    App(const App&) = delete;
+    App& operator=(const App&) = delete;
+
+    Services& services;
+    Scheduler& scheduler() { return services.scheduler; }
+    Clock& clock() { return services.clock; }
+    Random& random() { return services.random; }
+    System& system() { return services.system; }
+    MsgAnswer msgBox(const std::string& text, MsgIcon icon, MsgButtons buttons = MsgButtons::Ok,
+                     std::optional<std::string> title = std::nullopt);
+
+    // The load of the main window, then its first showing.
+    void start();
+    Form1& form1();  // the first reference creates the window and runs its load
+    Form* loadedForm(const std::string& name) const;  // nullptr while not loaded
+    std::vector<Form*> loadedForms() const;
+
+    // The program has ended; nothing runs after that.
+    bool ended() const { return ended_; }
+    void end();
+
+    // Input as the window system delivers it.
+    void keyDown(int code);
+    bool shortcut(const std::string& key);
+    void focusLost();
+    void focusGained();
+    void closeBox(Form& form);
+
+    // The view follows windows as they come and go.
+    std::function<void(Form&)> onFormCreated;
+    std::function<void(Form&)> onFormDestroyed;
+
+private:
+    void created(Form& form);
+
+    std::unique_ptr<Form1> form1_;
+    bool ended_ = false;
+};
+
+}  // namespace velmora

@@ -1,0 +1,21 @@
+#pragma once
+// The event log Text1: newest line on top, one time-stamped line per event.
+#include <string>
+
+namespace velmora {
+
+class App;
+
+// Puts the message, the time " At hh:nn:ss am/pm" and a line break on top of the log.
+void LogLine(App& app, const std::string& message);
+// Puts a text on top of the log as it is, without a time.
+void LogPlain(App& app, const std::string& text);
+// The five-line banner that the load writes in place of the whole log.
+void LogBanner(App& app);
+// Set7: hold or free the log.
+void Set7_Click(App& app);
+
+// The log keeps its newest lines; older ones go first.
+constexpr int kLogLinesKept = 5000;
+
+}  // namespace velmora

@@ -1,0 +1,58 @@
+#include "shell/exit.h"
+
+#include "shell/app.h"
+#include "shell/event_log.h"
+#include "shell/form1.h"
+
+#include <string>
+
+namespace velmora {
+
+namespace {
+
+std::string runningMinutes(App& app) {
+    return std::to_string(minuteBoundaries(app.form1().startTime, app.clock().now()));
+}
+
+void showFarewellPanel(App& app) {
+    Form1& f = app.form1();
+    f.Picture10.setPicture(nullptr);
+    f.Picture10.move(0, 0);
+    f.Picture10.setVisible(true);
+}
+
+bool confirmExit(App& app) {
+    LogPlain(app, "終了確認\r\n");
+    return app.msgBox("終了してもよろしいですか", MsgIcon::Question, MsgButtons::OkCancel, "終了") == MsgAnswer::Ok;
+}
+
+void sayFarewellAndEnd(App& app) {
+    LogLine(app, ">終了");
+    LogPlain(app, "ご利用有り難うございました。\r\n起動時間は" + runningMinutes(app) + "分でした。\r\n");
+    app.msgBox("ご利用有り難うございました。\r\n起動時間は" + runningMinutes(app) + "分でした。", MsgIcon::None);
+    app.end();
+}
+
+}  // namespace
+
+void EndSB(App& app) {
+    if (!confirmExit(app)) return;
+    showFarewellPanel(app);
+    sayFarewellAndEnd(app);
+}
+
+void Label7_Click(App& app) {
+    Form1& f = app.form1();
+    f.menuCursor = 6;
+    if (!confirmExit(app)) return;
+    sayFarewellAndEnd(app);
+}
+
+void Form_Unload(App& app) {
+    showFarewellPanel(app);
+    LogLine(app, ">ご利用有り難うございました。 起動時間は" + runningMinutes(app) + "分でした。");
+    app.msgBox("ご利用有り難うございました。\r\n起動時間は" + runningMinutes(app) + "分でした。", MsgIcon::None);
+    app.end();
+}
+
+}  // namespace velmora

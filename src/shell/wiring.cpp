@@ -1,0 +1,21 @@
+#include "shell/wiring.h"
+
+#include "shell/app.h"
+#include "shell/event_log.h"
+#include "shell/exit.h"
+#include "shell/form1.h"
+#include "shell/startup.h"
+#include "shell/window_size.h"
+
+namespace velmora {
+
+void wire(App& app, Form1& f) {
+    f.onLoad = [&app] { Form_Load(app); };
+    f.onUnload = [&app] { Form_Unload(app); };
+    f.onResize = [&app] { Form_Resize(app); };
+
+    f.Set7.onClick = [&app] { Set7_Click(app); };
+    f.End1.onClick = [&app] { EndSB(app); };
+}
+
+}  // namespace velmora

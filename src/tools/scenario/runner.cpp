@@ -1,0 +1,242 @@
+#include "tools/scenario/runner.h"
+
+#include "platform/value.h"
+#include "shell/form1.h"
+#include "tools/scenario/paths.h"
+#include "tools/scenario/session.h"
+
+#include <charconv>
+#include <memory>
+#include <sstream>
+#include <vector>
+
+namespace velmora {
+
+namespace {
+
+long long parseInt(const std::string& text, const std::string& what) {
+    long long v = 0;
+    auto res = std::from_chars(text.data(), text.data() + text.size(), v);
+    if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
+        throw ScriptError("expected " + what + ", got '" + text + "'");
+    return v;
+}
+
+std::vector<std::string> splitOn(const std::string& text, char sep) {
+    std::vector<std::string> parts;
+    std::stringstream ss(text);
+    std::string part;
+    while (std::getline(ss, part, sep)) parts.push_back(part);
+    return parts;
+}
+
+StartOptions parseStart(const std::string& args, const std::string& defaultFolder) {
+    StartOptions o;
+    o.folder = defaultFolder;
+    for (const std::string& opt : splitOn(args, ' ')) {
+        if (opt.empty()) continue;
+        std::size_t eq = opt.find('=');
+        std::string key = opt.substr(0, eq);
+        std::string val = eq == std::string::npos ? "" : opt.substr(eq + 1);
+        if (opt == "second-copy") {
+            o.secondCopy = true;
+        } else if (key == "date" && eq != std::string::npos) {
+            auto d = DateTime::parse(val);
+            if (!d) throw ScriptError("bad date '" + val + "' (YYYY-MM-DDTHH:MM:SS)");
+            o.date = *d;
+        } else if (key == "seed" && eq != std::string::npos) {
+            o.seed = static_cast<std::uint64_t>(parseInt(val, "a seed"));
+        } else if (key == "folder" && eq != std::string::npos) {
+            o.folder = val;
+        } else if (key == "screen" && eq != std::string::npos) {
+            auto wh = splitOn(val, 'x');
+            if (wh.size() != 2) throw ScriptError("bad screen '" + val + "' (WxH)");
+            o.screen = {int(parseInt(wh[0], "a width")), int(parseInt(wh[1], "a height"))};
+        } else if (key == "drive" && eq != std::string::npos) {
+            auto f = splitOn(val, ',');
+            if (f.size() != 4) throw ScriptError("bad drive '" + val + "' (TYPE,TOTAL,FREE,AVAILABLE)");
+            o.drive = {int(parseInt(f[0], "a drive type")), std::uint64_t(parseInt(f[1], "a size")),
+                       std::uint64_t(parseInt(f[2], "a size")), std::uint64_t(parseInt(f[3], "a size"))};
+        } else {
+            throw ScriptError("unknown start option '" + opt + "'");
+        }
+    }
+    return o;
+}
+
+std::vector<std::string> logLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t pos = text.find("\r\n", start);
+        lines.push_back(text.substr(start, pos - start));
+        if (pos == std::string::npos) return lines;
+        start = pos + 2;
+    }
+}
+
+class Run {
+public:
+    Run(std::string file, std::ostream& out, std::string folder)
+        : file_(std::move(file)), out_(out), folder_(std::move(folder)) {}
+
+    int execute(std::istream& in) {
+        std::string line;
+        while (std::getline(in, line)) {
+            ++lineNo_;
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            if (line.empty() || line[0] == '#') continue;
+            try {
+                command(line);
+            } catch (const ScriptError& e) {
+                out_ << file_ << ":" << lineNo_ << ": error: " << e.what() << "\n";
+                return 2;
+            } catch (const std::exception& e) {
+                out_ << file_ << ":" << lineNo_ << ": error: the game failed: " << e.what() << "\n";
+                return 2;
+            }
+            noteEnd();
+        }
+        return failed_ ? 1 : 0;
+    }
+
+private:
+    void command(const std::string& line) {
+        std::size_t sp = line.find(' ');
+        std::string cmd = line.substr(0, sp);
+        std::string rest = sp == std::string::npos ? "" : line.substr(sp + 1);
+
+        if (cmd == "start") {
+            if (session_) throw ScriptError("start may come only once");
+            session_ = std::make_unique<Session>(parseStart(rest, folder_));
+            session_->app.start();
+            return;
+        }
+        if (!session_) throw ScriptError("the file must begin with start");
+        bool inspection = cmd == "print" || cmd == "expect" || cmd == "expect-log";
+        if (session_->app.ended() && !inspection)
+            throw ScriptError("'" + cmd + "' after the program has ended");
+
+        App& app = session_->app;
+        if (cmd == "answer") {
+            if (rest == "OK") session_->boxes.queueAnswer(MsgAnswer::Ok);
+            else if (rest == "Cancel") session_->boxes.queueAnswer(MsgAnswer::Cancel);
+            else throw ScriptError("answer takes OK or Cancel");
+        } else if (cmd == "wait") {
+            long long ms = parseInt(rest, "milliseconds");
+            if (ms < 0) throw ScriptError("wait takes a non-negative time");
+            session_->scheduler.advance(ms, [&app] { return app.ended(); });
+        } else if (cmd == "key") {
+            app.keyDown(int(parseInt(rest, "a key code")));
+        } else if (cmd == "shortcut") {
+            if (rest != "F1" && rest != "F8") throw ScriptError("shortcut takes F1 or F8");
+            if (!app.shortcut(rest)) out_ << "ignored: shortcut " << rest << "\n";
+        } else if (cmd == "menu") {
+            MenuEntry* m = app.form1().findMenu(rest);
+            if (!m) throw ScriptError("unknown menu entry 'Form1." + rest + "'");
+            if (!m->userClick()) out_ << "ignored: menu " << rest << "\n";
+        } else if (cmd == "click" || cmd == "dblclick") {
+            Element* e = resolveElement(*session_, rest);
+            if (!e) out_ << "ignored: " << rest << " (window not loaded)\n";
+            else if (!e->reachable()) out_ << "ignored: " << rest << " (hidden or disabled)\n";
+            else if (cmd == "click") e->userClick();
+            else e->userDblClick();
+        } else if (cmd == "focus") {
+            if (rest == "lost") app.focusLost();
+            else if (rest == "gained") app.focusGained();
+            else throw ScriptError("focus takes lost or gained");
+        } else if (cmd == "resize") {
+            auto wh = splitOn(rest, ' ');
+            if (wh.size() != 2) throw ScriptError("resize takes W H");
+            app.form1().setSize(double(parseInt(wh[0], "a width")), double(parseInt(wh[1], "a height")));
+        } else if (cmd == "close") {
+            if (!isKnownForm(rest)) throw ScriptError("unknown window '" + rest + "'");
+            Form* f = app.loadedForm(rest);
+            if (!f) out_ << "ignored: close " << rest << " (window not loaded)\n";
+            else app.closeBox(*f);
+        } else if (cmd == "set") {
+            std::size_t s2 = rest.find(' ');
+            if (s2 == std::string::npos) throw ScriptError("set takes PATH VALUE");
+            Resolved r = resolvePath(*session_, rest.substr(0, s2));
+            if (r.notLoaded) throw ScriptError("window of '" + rest.substr(0, s2) + "' is not loaded");
+            if (!r.accessor.set) throw ScriptError("'" + rest.substr(0, s2) + "' cannot be set");
+            r.accessor.set(parseValue(*session_, r, rest.substr(s2 + 1)));
+        } else if (cmd == "rnd") {
+            for (const std::string& v : splitOn(rest, ' ')) {
+                float f = 0;
+                auto res = std::from_chars(v.data(), v.data() + v.size(), f);
+                if (v.empty() || res.ec != std::errc() || res.ptr != v.data() + v.size() || f < 0 || f >= 1)
+                    throw ScriptError("rnd takes values in [0, 1), got '" + v + "'");
+                session_->random.queue(f);
+            }
+        } else if (cmd == "track-end") {
+            auto [name, index] = splitIndex(rest);
+            if (!app.form1().hasObject(name) || index >= 0) throw ScriptError("unknown sound object '" + rest + "'");
+            for (SoundObject* o : app.form1().soundObjects())
+                if (o->name() == name) static_cast<VirtualTrack&>(o->track()).end();
+        } else if (cmd == "print") {
+            if (rest == "log" || rest.rfind("log ", 0) == 0) printLog(rest);
+            else {
+                std::string value = read(rest);
+                out_ << rest << " = " << value << "\n";
+            }
+        } else if (cmd == "expect") {
+            std::size_t s2 = rest.find(' ');
+            std::string path = rest.substr(0, s2);
+            std::string expected = s2 == std::string::npos ? "" : rest.substr(s2 + 1);
+            check(path, expected, read(path));
+        } else if (cmd == "expect-log") {
+            std::size_t s2 = rest.find(' ');
+            long long n = parseInt(rest.substr(0, s2), "a line number");
+            if (n < 1) throw ScriptError("log lines count from 1");
+            std::string expected = s2 == std::string::npos ? "" : rest.substr(s2 + 1);
+            auto lines = logLines(app.form1().Text1.Text());
+            std::string actual = std::size_t(n) <= lines.size() ? escapeText(lines[n - 1]) : "(no line " + std::to_string(n) + ")";
+            check("log line " + std::to_string(n), expected, actual);
+        } else {
+            throw ScriptError("unknown command '" + cmd + "'");
+        }
+    }
+
+    std::string read(const std::string& path) {
+        Resolved r = resolvePath(*session_, path);
+        return formatValue(r.accessor.get());
+    }
+
+    void check(const std::string& what, const std::string& expected, const std::string& actual) {
+        if (expected == actual) return;
+        failed_ = true;
+        out_ << file_ << ":" << lineNo_ << ": FAILED " << what << ": expected '" << expected << "', got '" << actual
+             << "'\n";
+    }
+
+    void printLog(const std::string& args) {
+        auto lines = logLines(session_->app.form1().Text1.Text());
+        std::size_t n = lines.size();
+        if (args.size() > 4) n = std::min<std::size_t>(n, std::size_t(std::max(0LL, parseInt(args.substr(4), "a line count"))));
+        for (std::size_t i = 0; i < n; ++i) out_ << i + 1 << ": " << escapeText(lines[i]) << "\n";
+    }
+
+    void noteEnd() {
+        if (session_ && session_->app.ended() && !endPrinted_) {
+            endPrinted_ = true;
+            out_ << "ended\n";
+        }
+    }
+
+    std::string file_;
+    std::ostream& out_;
+    std::string folder_;
+    std::unique_ptr<Session> session_;
+    int lineNo_ = 0;
+    bool failed_ = false;
+    bool endPrinted_ = false;
+};
+
+}  // namespace
+
+int runScenario(const std::string& fileName, std::istream& script, std::ostream& out, const std::string& defaultFolder) {
+    return Run(fileName, out, defaultFolder).execute(script);
+}
+
+}  // namespace velmora

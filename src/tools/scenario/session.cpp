@@ -1,0 +1,14 @@
+#include "tools/scenario/session.h"
+
+namespace velmora {
+
+Session::Session(const StartOptions& o)
+    : clock(scheduler, o.date), random(clock, o.seed),
+      services{scheduler, clock, random, boxes, system, music}, app(services) {
+    system.folder = o.folder;
+    system.secondCopy = o.secondCopy;
+    system.screenSize = o.screen;
+    system.driveFacts = o.drive;
+}
+
+}  // namespace velmora

@@ -1,0 +1,34 @@
+#pragma once
+// One headless program run: the virtual services and the game on top of them.
+#include "platform/virtual/virtual_services.h"
+#include "shell/app.h"
+
+#include <memory>
+#include <string>
+
+namespace velmora {
+
+struct StartOptions {
+    DateTime date = DateTime::fromCivil(2000, 1, 1, 12, 0, 0);
+    std::uint64_t seed = 1;
+    bool secondCopy = false;
+    std::string folder;
+    ScreenSize screen{1920, 1080};
+    DriveFacts drive{2, 100000000000ull, 50000000000ull, 40000000000ull};
+};
+
+class Session {
+public:
+    explicit Session(const StartOptions& options);
+
+    VirtualScheduler scheduler;
+    VirtualClock clock;
+    VirtualRandom random;
+    VirtualBoxes boxes;
+    VirtualSystem system;
+    VirtualMusic music;
+    Services services;
+    App app;
+};
+
+}  // namespace velmora

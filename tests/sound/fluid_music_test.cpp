@@ -1,0 +1,96 @@
+// The real music player on FluidSynth, rendering into the silent sink so the
+// tests make no noise and behave the same with or without a sound device.
+#include "platform/qt/fluid_music.h"
+#include "sound/sound_object.h"
+
+#include "../support/midi_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+namespace velmora {
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+// The small General MIDI SoundFont keeps the tests quick.
+const char* kSoundFont = "/usr/share/sounds/sf2/TimGM6mb.sf2";
+
+struct FluidMusicTest : ::testing::Test {
+    fs::path dir = fs::temp_directory_path() / ("velmora-sound-" + std::to_string(::getpid()));
+    void SetUp() override {
+        fs::create_directories(dir);
+        test::writeFile(dir / "tune.mid", test::simpleTune(1.0));
+        test::writeFile(dir / "corrupt.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0});
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const char* name) { return (dir / name).string(); }
+};
+
+TEST_F(FluidMusicTest, ATrackRunsForItsLengthThenEnds) {
+    FluidMusic music(kSoundFont, FluidMusic::Output::Silent);
+    SoundObject ole(music, "OLE1");
+    ole.linkFile(path("tune.mid"));
+    ASSERT_EQ(ole.sourcePath(), path("tune.mid"));
+    EXPECT_FALSE(ole.isRunning());
+    ole.play();
+    EXPECT_TRUE(ole.isRunning());
+    std::this_thread::sleep_for(600ms);
+    EXPECT_TRUE(ole.isRunning()) << "a one-second track still plays after 0.6 s";
+    std::this_thread::sleep_for(700ms);
+    EXPECT_FALSE(ole.isRunning()) << "and has ended after 1.3 s";
+    ole.play();  // a caller's repetition starts it again from the beginning
+    EXPECT_TRUE(ole.isRunning());
+}
+
+TEST_F(FluidMusicTest, CloseStopsAtOnceAndIsHarmlessWhenNotRunning) {
+    FluidMusic music(kSoundFont, FluidMusic::Output::Silent);
+    SoundObject ole(music, "OLE3");
+    ole.close();
+    ole.linkFile(path("tune.mid"));
+    ole.play();
+    ole.close();
+    EXPECT_FALSE(ole.isRunning());
+    ole.close();
+    EXPECT_FALSE(ole.isRunning());
+}
+
+TEST_F(FluidMusicTest, FilesThatCannotBeLinkedLeaveTheObjectUnlinked) {
+    FluidMusic music(kSoundFont, FluidMusic::Output::Silent);
+    for (const char* name : {"missing.mid", "corrupt.mid"}) {
+        SoundObject ole(music, "OLE2");
+        ole.linkFile(path(name));
+        EXPECT_EQ(ole.sourcePath(), "") << name;
+        ole.play();
+        EXPECT_FALSE(ole.isRunning()) << name;
+    }
+}
+
+TEST_F(FluidMusicTest, SixObjectsPlayTogetherOnOneSoundFont) {
+    FluidMusic music(kSoundFont, FluidMusic::Output::Silent);
+    std::vector<std::unique_ptr<SoundObject>> objects;
+    for (int i = 1; i <= 6; ++i) {
+        objects.push_back(std::make_unique<SoundObject>(music, "OLE" + std::to_string(i)));
+        objects.back()->linkFile(path("tune.mid"));
+        objects.back()->play();
+    }
+    for (auto& o : objects) EXPECT_TRUE(o->isRunning());
+    std::this_thread::sleep_for(100ms);
+    objects.clear();  // destroying playing objects must not disturb the render thread
+}
+
+TEST_F(FluidMusicTest, AMissingSoundFontLeavesEveryObjectSilentButSafe) {
+    FluidMusic music("/nonexistent/none.sf2", FluidMusic::Output::Silent);
+    SoundObject ole(music, "OLE1");
+    ole.linkFile(path("tune.mid"));
+    EXPECT_EQ(ole.sourcePath(), "");
+    ole.play();
+    EXPECT_FALSE(ole.isRunning());
+}
+
+}  // namespace
+}  // namespace velmora
