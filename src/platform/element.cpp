@@ -46,8 +46,9 @@ Element& Element::setPicture(PictureRef p) {
     bool same = p == picture_;
     picture_ = std::move(p);
     if (kind_ == Kind::Image && !stretch_ && picture_) {
-        rect_.width = picture_->width();
-        rect_.height = picture_->height();
+        // The picture's size is in twips; inside a scaled panel the element measures in its units.
+        rect_.width = picture_->width() / (container_ ? container_->scaleX() : 1);
+        rect_.height = picture_->height() / (container_ ? container_->scaleY() : 1);
     }
     if (!same) changed();
     return *this;
@@ -56,7 +57,8 @@ Element& Element::setPicture(PictureRef p) {
 Element& Element::loadPicture() { return loadPicture(artworkName(name_, index_)); }
 
 Element& Element::loadPicture(const std::string& artwork) {
-    return setPicture(Picture::load(fullName(), artwork, rect_.width, rect_.height));
+    double sx = container_ ? container_->scaleX() : 1, sy = container_ ? container_->scaleY() : 1;
+    return setPicture(Picture::load(fullName(), artwork, rect_.width * sx, rect_.height * sy));
 }
 
 Element& Element::setStretch(bool v) { return assign(stretch_, v); }

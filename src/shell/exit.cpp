@@ -16,7 +16,11 @@ std::string runningMinutes(App& app) {
 
 void showFarewellPanel(App& app) {
     Form1& f = app.form1();
-    f.Picture10.setPicture(nullptr);
+    for (Element* e : {&f.Label55, &f.Label52, &f.Picture11}) e->setVisible(false);
+    f.Image42.setVisible(true);
+    for (auto& [i, lamp] : f.Image64.members()) lamp->setVisible(false);
+    f.Image63.setVisible(false);
+    f.Picture10.showPictureOf(f.Picture9);
     f.Picture10.move(0, 0);
     f.Picture10.setVisible(true);
 }
@@ -44,6 +48,8 @@ void EndSB(App& app) {
 void Label7_Click(App& app) {
     Form1& f = app.form1();
     f.menuCursor = 6;
+    f.Image19.move(2640, 4920);
+    f.Label49.setCaption("END");
     if (!confirmExit(app)) return;
     sayFarewellAndEnd(app);
 }

@@ -16,6 +16,7 @@ void wire(App& app, Form1& f) {
 
     f.Set7.onClick = [&app] { Set7_Click(app); };
     f.End1.onClick = [&app] { EndSB(app); };
+    f.Label7.onClick = [&app] { Label7_Click(app); };
 }
 
 }  // namespace velmora
