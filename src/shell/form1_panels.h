@@ -42,6 +42,10 @@ struct Form1Panels {
                            .place(10200, 2880, 255, 2415)
                            .setCaption("通常のサイズに戻して下さい。")
                            .setForeColor(0x0000C0);
+    // The window's own icon, kept in a slot so that the size correction can restore it.
+    ElementArray& Image16 = f_.array("Image16");
+    Element& Image16_2 =
+        f_.add(Kind::Image, Image16, 2).place(14400, 9600, 480, 480).setVisible(false).loadPicture();
     Element& Label56 = f_.add(Kind::Label, "Label56")
                            .place(2880, 8520, 3615, 255)
                            .setCaption("通常のサイズに戻しして下さい。")

@@ -781,7 +781,6 @@ def catalogue():
     items += [
         ("Image28", power_lamp(False), "Power lamp unlit (status panel background at load)"),
         ("Image29", power_lamp(True), "Power lamp lit (status panel background in play)"),
-        ("Picture8", power_lamp(False), "status panel background picture at load, as Image28"),
     ]
     items += [(f"Image70({i})", threat_stage(i), f"threat picture, dish charging stage {i + 1} of 5")
               for i in range(5)]

@@ -933,8 +933,6 @@ def slots():
         ("Image41(7)", "hide button", others_button("hide")),
         ("Image16(2)", "the program's icon", app_icon(480)),
     ]
-    for i in range(6):
-        out.append((f"Image64({i})", "music lamp at design, unlit", music_lamp("idle")))
     frames = {f: k for k, f in enumerate(EMBLEM_CYCLE)}
     frames.update(EMBLEM_EXTRA)
     for f in sorted(frames):

@@ -52,14 +52,16 @@ QPixmap artworkPixmap(const QString& artwork, QSizeF logicalSize, qreal dpr) {
     return pm;
 }
 
-QIcon windowIcon() {
+QIcon iconOf(const QString& artwork) {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128}) {
-        QPixmap pm = artworkPixmap("velmora-icon", QSizeF(size, size), 1.0);
+        QPixmap pm = artworkPixmap(artwork, QSizeF(size, size), 1.0);
         if (!pm.isNull()) icon.addPixmap(pm);
     }
     return icon;
 }
+
+QIcon windowIcon() { return iconOf("velmora-icon"); }
 
 QCursor customCursor() {
     QPixmap pm = artworkPixmap("velmora-pointer", QSizeF(32, 32), 2.0);

@@ -13,6 +13,8 @@ namespace velmora {
 // The artwork at a logical size in pixels; a null pixmap when it has no drawing.
 QPixmap artworkPixmap(const QString& artwork, QSizeF logicalSize, qreal devicePixelRatio);
 bool hasArtwork(const QString& artwork);
+// An icon of the artwork at the usual icon sizes; an empty icon when it has none.
+QIcon iconOf(const QString& artwork);
 QIcon windowIcon();
 QCursor customCursor();
 // Makes the compiled-in pictures available; call once at start.

@@ -42,7 +42,6 @@ FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
     setCentralWidget(root_);
     if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
     buildElements();
-    setWindowIcon(windowIcon());
     form_.setObserver(this);
     formChanged(form_);
 }
@@ -196,9 +195,10 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
         }
         t->setPalette(pal);
         t->viewport()->setCursor(cursorFor(e.MousePointer()));
-        if (t->toPlainText() != caption) {
+        const QString text = QString(caption).replace("\r\n", "\n");
+        if (t->toPlainText() != text) {
             int scroll = t->verticalScrollBar()->value();
-            t->setPlainText(caption);
+            t->setPlainText(text);
             // A held log shows its top, where the newest line is.
             t->verticalScrollBar()->setValue(e.Enabled() ? scroll : 0);
         }
@@ -250,6 +250,7 @@ QSize FormWindow::pixelSizeFor(double width, double height) const {
 
 void FormWindow::formChanged(Form& f) {
     setWindowTitle(QString::fromStdString(f.Caption()));
+    setWindowIcon(f.Icon() ? iconOf(QString::fromStdString(f.Icon()->artwork())) : QIcon());
     root_->update();
     QSize want = pixelSizeFor(f.Width(), f.Height());
     if (size() != want) {
