@@ -9,14 +9,8 @@
 namespace velmora {
 namespace {
 
-StartOptions options() {
-    StartOptions o;
-    o.folder = VELMORA_MUSIC_DIR;
-    return o;
-}
-
 void BM_LogLineOnAFullLog(benchmark::State& state) {
-    Session s(options());
+    Session s(StartOptions{});
     s.app.start();
     for (int i = 0; i < kLogLinesKept; ++i) LogLine(s.app, ">ゲーム画面にフォーカスを与えました。");
     for (auto _ : state) LogLine(s.app, ">ゲーム画面にフォーカスを与えました。");
@@ -25,7 +19,7 @@ void BM_LogLineOnAFullLog(benchmark::State& state) {
 BENCHMARK(BM_LogLineOnAFullLog);
 
 void BM_VirtualMinuteOfTimers(benchmark::State& state) {
-    Session s(options());
+    Session s(StartOptions{});
     s.app.start();
     Form1& f = s.app.form1();
     for (Timer* t : {&f.Timer1, &f.Timer2, &f.Timer6, &f.Timer7, &f.Timer11}) t->setEnabled(true);

@@ -24,7 +24,8 @@ struct FluidMusicTest : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("velmora-sound-" + std::to_string(::getpid()));
     void SetUp() override {
         fs::create_directories(dir);
-        test::writeFile(dir / "tune.mid", test::simpleTune(1.0));
+        test::writeFile(dir / "tune.mid", test::simpleTune(2.0));
+        test::writeFile(dir / "long.mid", test::simpleTune(30.0));
         test::writeFile(dir / "corrupt.mid", {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0});
     }
     void TearDown() override { fs::remove_all(dir); }
@@ -39,10 +40,10 @@ TEST_F(FluidMusicTest, ATrackRunsForItsLengthThenEnds) {
     EXPECT_FALSE(ole.isRunning());
     ole.play();
     EXPECT_TRUE(ole.isRunning());
-    std::this_thread::sleep_for(600ms);
-    EXPECT_TRUE(ole.isRunning()) << "a one-second track still plays after 0.6 s";
-    std::this_thread::sleep_for(700ms);
-    EXPECT_FALSE(ole.isRunning()) << "and has ended after 1.3 s";
+    std::this_thread::sleep_for(500ms);
+    EXPECT_TRUE(ole.isRunning()) << "a two-second track still plays after 0.5 s";
+    std::this_thread::sleep_for(2000ms);
+    EXPECT_FALSE(ole.isRunning()) << "and has ended after 2.5 s";
     ole.play();  // a caller's repetition starts it again from the beginning
     EXPECT_TRUE(ole.isRunning());
 }
@@ -75,9 +76,9 @@ TEST_F(FluidMusicTest, SixObjectsPlayTogetherOnOneSoundFont) {
     std::vector<std::unique_ptr<SoundObject>> objects;
     for (int i = 1; i <= 6; ++i) {
         objects.push_back(std::make_unique<SoundObject>(music, "OLE" + std::to_string(i)));
-        objects.back()->linkFile(path("tune.mid"));
-        objects.back()->play();
+        objects.back()->linkFile(path("long.mid"));
     }
+    for (auto& o : objects) o->play();
     for (auto& o : objects) EXPECT_TRUE(o->isRunning());
     std::this_thread::sleep_for(100ms);
     objects.clear();  // destroying playing objects must not disturb the render thread

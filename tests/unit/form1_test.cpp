@@ -12,14 +12,8 @@
 namespace velmora {
 namespace {
 
-StartOptions options() {
-    StartOptions o;
-    o.folder = VELMORA_MUSIC_DIR;
-    return o;
-}
-
 struct Form1Test : ::testing::Test {
-    Session s{options()};
+    Session s{StartOptions{}};
     Form1& f = s.app.form1();
 };
 

@@ -5,10 +5,6 @@
 #include <fstream>
 #include <iostream>
 
-#ifndef VELMORA_MUSIC_DIR
-#define VELMORA_MUSIC_DIR ""
-#endif
-
 int main(int argc, char** argv) {
     if (argc < 2) {
         std::cerr << "usage: velmora-scenario FILE...\n";
@@ -22,7 +18,7 @@ int main(int argc, char** argv) {
             worst = 2;
             continue;
         }
-        worst = std::max(worst, velmora::runScenario(argv[i], in, std::cout, VELMORA_MUSIC_DIR));
+        worst = std::max(worst, velmora::runScenario(argv[i], in, std::cout));
     }
     return worst;
 }

@@ -30,9 +30,8 @@ std::vector<std::string> splitOn(const std::string& text, char sep) {
     return parts;
 }
 
-StartOptions parseStart(const std::string& args, const std::string& defaultFolder) {
+StartOptions parseStart(const std::string& args) {
     StartOptions o;
-    o.folder = defaultFolder;
     for (const std::string& opt : splitOn(args, ' ')) {
         if (opt.empty()) continue;
         std::size_t eq = opt.find('=');
@@ -77,8 +76,7 @@ std::vector<std::string> logLines(const std::string& text) {
 
 class Run {
 public:
-    Run(std::string file, std::ostream& out, std::string folder)
-        : file_(std::move(file)), out_(out), folder_(std::move(folder)) {}
+    Run(std::string file, std::ostream& out) : file_(std::move(file)), out_(out) {}
 
     int execute(std::istream& in) {
         std::string line;
@@ -108,7 +106,7 @@ private:
 
         if (cmd == "start") {
             if (session_) throw ScriptError("start may come only once");
-            session_ = std::make_unique<Session>(parseStart(rest, folder_));
+            session_ = std::make_unique<Session>(parseStart(rest));
             session_->app.start();
             return;
         }
@@ -226,7 +224,6 @@ private:
 
     std::string file_;
     std::ostream& out_;
-    std::string folder_;
     std::unique_ptr<Session> session_;
     int lineNo_ = 0;
     bool failed_ = false;
@@ -235,8 +232,8 @@ private:
 
 }  // namespace
 
-int runScenario(const std::string& fileName, std::istream& script, std::ostream& out, const std::string& defaultFolder) {
-    return Run(fileName, out, defaultFolder).execute(script);
+int runScenario(const std::string& fileName, std::istream& script, std::ostream& out) {
+    return Run(fileName, out).execute(script);
 }
 
 }  // namespace velmora

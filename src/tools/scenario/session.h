@@ -6,13 +6,17 @@
 #include <memory>
 #include <string>
 
+#ifndef VELMORA_MUSIC_DIR
+#error "VELMORA_MUSIC_DIR names the folder of the composed tunes"
+#endif
+
 namespace velmora {
 
 struct StartOptions {
     DateTime date = DateTime::fromCivil(2000, 1, 1, 12, 0, 0);
     std::uint64_t seed = 1;
     bool secondCopy = false;
-    std::string folder;
+    std::string folder = VELMORA_MUSIC_DIR;  // the six tunes the build composed
     ScreenSize screen{1920, 1080};
     DriveFacts drive{2, 100000000000ull, 50000000000ull, 40000000000ull};
 };
