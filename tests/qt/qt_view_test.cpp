@@ -13,6 +13,8 @@
 #include <QFontDatabase>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QRadioButton>
 #include <QStatusBar>
 
 #include <gtest/gtest.h>
@@ -102,6 +104,47 @@ TEST_F(WindowTest, TheMenuBarCarriesTheModelsEntriesAndStates) {
     boxes.queueAnswer(MsgAnswer::Cancel);
     end->trigger();
     EXPECT_EQ(boxes.shown().back().box.text, "終了してもよろしいですか");
+}
+
+// A small window of native widgets, as the settings dialog and the decoy have.
+struct NativeForm : Form {
+    explicit NativeForm(Scheduler& s) : Form(s, "NativeForm") {
+        for (int i = 0; i < 2; ++i) add(Kind::OptionButton, Option1, i, &Frame1).place(120, 240 + 300 * i, 1500, 255);
+    }
+    Element& Frame1 = add(Kind::Frame, "Frame1").place(0, 0, 2000, 1200).setCaption("音響");
+    ElementArray& Option1 = array("Option1");
+    Element& Check1 = add(Kind::CheckBox, "Check1").place(0, 1300, 2000, 255).setCaption("BGM (MIDI)");
+    Element& ProgressBar1 = add(Kind::ProgressBar, "ProgressBar1").place(0, 1700, 2000, 200).setRange(0, 100);
+};
+
+TEST_F(WindowTest, NativeWidgetsAndTheModelFollowEachOther) {
+    NativeForm form(scheduler);
+    std::vector<std::string> clicks;
+    form.Check1.onClick = [&] { clicks.push_back("Check1"); };
+    for (auto& [i, o] : form.Option1.members()) o->onClick = [&, i = i] { clicks.push_back("Option1(" + std::to_string(i) + ")"); };
+    FormWindow native(app, form);
+    form.show();
+
+    auto* check = native.findChild<QCheckBox*>();
+    ASSERT_TRUE(check);
+    check->click();  // the user's click runs the handler the runner's click runs
+    EXPECT_EQ(form.Check1.Value(), 1);
+    form.Check1.setValue(0);  // and a change from code shows in the widget
+    EXPECT_FALSE(check->isChecked());
+
+    auto radios = native.findChildren<QRadioButton*>();
+    ASSERT_EQ(radios.size(), 2);
+    radios[1]->click();
+    EXPECT_EQ(form.Option1[1].Value(), -1);
+    form.Option1[0].setValue(-1);
+    EXPECT_TRUE(radios[0]->isChecked());
+    EXPECT_FALSE(radios[1]->isChecked());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Check1", "Check1", "Option1(1)", "Option1(0)"}));
+
+    form.Check1.setEnabled(false);
+    EXPECT_FALSE(check->isEnabled());
+    form.ProgressBar1.setValue(40);
+    EXPECT_EQ(native.findChild<QProgressBar*>()->value(), 40);
 }
 
 }  // namespace

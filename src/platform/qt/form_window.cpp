@@ -141,6 +141,16 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
             return c;
         }
         case Kind::OptionButton: {
+            if (e.Picture()) {
+                // An option button with a picture is a graphical one: a button that stays down while chosen.
+                auto* b = new QPushButton(parent);
+                b->setCheckable(true);
+                QObject::connect(b, &QPushButton::clicked, [this, &e, b] {
+                    syncNative(e, b);
+                    if (!app_.ended() && e.reachable()) e.userClick();
+                });
+                return b;
+            }
             auto* r = new QRadioButton(parent);
             r->setAutoExclusive(false);
             QObject::connect(r, &QRadioButton::clicked, [this, &e, r] {
@@ -210,6 +220,12 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
         r->setChecked(e.Value() != 0);
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(caption);
+        if (b->isCheckable()) b->setChecked(e.Value() != 0);
+        if (const PictureRef& pic = e.Picture()) {
+            QSizeF size(pic->width() / kTwipsPerPixel, pic->height() / kTwipsPerPixel);
+            b->setIcon(QIcon(artworkPixmap(QString::fromStdString(pic->artwork()), size, b->devicePixelRatioF())));
+            b->setIconSize(size.toSize());
+        }
     } else if (auto* p = qobject_cast<QProgressBar*>(w)) {
         p->setRange(static_cast<int>(e.Min()), static_cast<int>(e.Max()));
         p->setValue(static_cast<int>(e.Value()));

@@ -8,6 +8,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace velmora {
 
@@ -100,20 +102,17 @@ void PanelWidget::paintFrame(QPainter& p) const {
     p.setClipping(false);
     QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     if (panel_->kind() == Kind::Frame) {
-        QFont f = qfontFor(panel_->font());
-        p.setFont(f);
-        QFontMetricsF fm(f);
-        double top = fm.height() / 2;
-        p.setPen(QColor(128, 128, 128));
-        p.setBrush(Qt::NoBrush);
-        p.drawRect(r.adjusted(0, top, 0, 0));
-        QString caption = QString::fromStdString(panel_->Caption());
-        if (!caption.isEmpty()) {
-            QRectF text(8, 0, fm.horizontalAdvance(caption) + 6, fm.height());
-            p.fillRect(text, palette().window());
-            p.setPen(qcolor(panel_->ForeColor()));
-            p.drawText(text, Qt::AlignCenter, caption);
-        }
+        // A frame looks as the desktop's own group boxes do.
+        QStyleOptionGroupBox opt;
+        opt.initFrom(this);
+        opt.text = QString::fromStdString(panel_->Caption());
+        opt.textColor = qcolor(panel_->ForeColor());
+        opt.textAlignment = Qt::AlignLeft;
+        opt.subControls = QStyle::SC_GroupBoxFrame | (opt.text.isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+        opt.lineWidth = 1;
+        p.setFont(qfontFor(panel_->font()));
+        opt.fontMetrics = p.fontMetrics();
+        style()->drawComplexControl(QStyle::CC_GroupBox, &opt, &p, this);
         return;
     }
     if (!panel_->hasBorder()) return;
