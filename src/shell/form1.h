@@ -5,6 +5,7 @@
 #include "platform/form.h"
 #include "shell/form1_cockpit.h"
 #include "shell/form1_intro.h"
+#include "shell/form1_machines.h"
 #include "shell/form1_menus.h"
 #include "shell/form1_panels.h"
 #include "shell/form1_playfield.h"
@@ -27,6 +28,7 @@ class Form1 : public Form,
               public Form1Cockpit,
               public Form1Playfield,
               public Form1Title,
+              public Form1Machines,
               public Form1Intro {
 public:
     Form1(Scheduler& scheduler, MusicPlayer& music);

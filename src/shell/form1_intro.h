@@ -11,6 +11,8 @@ struct Form1Intro {
             f_.add(Kind::Image, Image20, i).place(10200, 0, 810, 810).setVisible(false).loadPicture();
         for (int i = 1; i <= 3; ++i)
             f_.add(Kind::Image, Image46, i).place(11100, 0, 300, 450).setVisible(false).loadPicture();
+        for (int i = 0; i <= 1; ++i)
+            f_.add(Kind::Image, Image45, i).place(10200, 9600, 9870, 7335).setVisible(false).loadPicture();
         for (int i = 0; i <= 3; ++i)
             f_.add(Kind::Image, Image65, i).place(11500, 0, 600, 450).setVisible(false).loadPicture();
         const double lampLefts[] = {1320, 2640, 3960, 5280, 6600, 7920};
@@ -28,10 +30,7 @@ struct Form1Intro {
     ElementArray& Image20 = f_.array("Image20");
     ElementArray& Image46 = f_.array("Image46");
     ElementArray& Image65 = f_.array("Image65");
-    Element& Image45_0 =
-        f_.add(Kind::Image, f_.array("Image45"), 0).place(10200, 9600, 9870, 7335).setVisible(false).loadPicture();
-    Element& Image45_1 =
-        f_.add(Kind::Image, f_.array("Image45"), 1).place(10200, 9600, 9870, 7335).setVisible(false).loadPicture();
+    ElementArray& Image45 = f_.array("Image45");
     Element& Image43 = f_.add(Kind::Image, "Image43").place(10200, 9600, 9870, 7335).setVisible(false).loadPicture();
 
     Element& Picture11 =
