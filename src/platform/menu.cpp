@@ -44,10 +44,8 @@ bool MenuEntry::reachable() const {
     return true;
 }
 
-bool MenuEntry::userClick() {
-    if (!reachable() || isSeparator()) return false;
-    if (onClick) onClick();
-    return true;
+void MenuEntry::userClick() {
+    if (reachable() && !isSeparator() && onClick) onClick();
 }
 
 }  // namespace velmora

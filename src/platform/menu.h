@@ -33,7 +33,7 @@ public:
     // Enabled and visible, and so is every menu above it.
     bool reachable() const;
     // The user's click; does nothing when the entry is out of reach.
-    bool userClick();
+    void userClick();
 
     std::function<void()> onClick;
 

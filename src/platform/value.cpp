@@ -10,11 +10,12 @@
 namespace velmora {
 
 namespace {
+// Decimal text never takes an exponent: a score of 100000 is "100000", not "1e+05".
 template <class T>
 std::string shortest(T n) {
     if (n == 0) return "0";  // also folds -0
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, n);
+    char buf[400];
+    auto res = std::to_chars(buf, buf + sizeof buf, n, std::chars_format::fixed);
     return std::string(buf, res.ptr);
 }
 }  // namespace

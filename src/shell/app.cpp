@@ -60,10 +60,9 @@ void App::keyDown(int code) {
     if ((form1_->KeyPreview() || code == 27 || code == 46) && form1_->onKeyDown) form1_->onKeyDown(code);
 }
 
-bool App::shortcut(const std::string& key) {
-    if (ended_ || !form1_) return false;
-    MenuEntry* entry = form1_->menuWithShortcut(key);
-    return entry && entry->userClick();
+void App::shortcut(const std::string& key) {
+    if (ended_ || !form1_) return;
+    if (MenuEntry* entry = form1_->menuWithShortcut(key)) entry->userClick();
 }
 
 void App::focusLost() {

@@ -41,7 +41,7 @@ public:
 
     // Input as the window system delivers it.
     void keyDown(int code);
-    bool shortcut(const std::string& key);
+    void shortcut(const std::string& key);
     void focusLost();
     void focusGained();
     void closeBox(Form& form);

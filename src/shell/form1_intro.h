@@ -47,6 +47,7 @@ struct Form1Intro {
                            .setCaption("Quorvel Original Software")
                            .setFont("Times New Roman", 24)
                            .setForeColor(0x000000)
+                           .setBackColor(0x000000)
                            .setAlignment(Alignment::Center)
                            .setVisible(false);
     ElementArray& Image48 = f_.array("Image48");

@@ -16,6 +16,9 @@
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTest>
+
+#include "platform/qt/panel_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,23 @@ TEST_F(WindowTest, TheMenuBarCarriesTheModelsEntriesAndStates) {
     boxes.queueAnswer(MsgAnswer::Cancel);
     end->trigger();
     EXPECT_EQ(boxes.shown().back().box.text, "終了してもよろしいですか");
+}
+
+TEST_F(WindowTest, MouseClicksReachPaintedElementsAndPanelsThemselves) {
+    Form1& f = app.form1();
+    PanelWidget* intro = nullptr;
+    for (auto* p : window->findChildren<PanelWidget*>())
+        if (p->panel() == &f.Picture10) intro = p;
+    ASSERT_TRUE(intro);
+    scheduler.advance(1000);  // the first skip is armed
+    // A double click on the panel where no element is skips the intro's first stage.
+    QTest::mouseDClick(intro, Qt::LeftButton, {}, QPoint(20, 20));
+    EXPECT_EQ(f.loadTick, 29);
+    scheduler.advance(1600);
+    // A click on a painted caption runs its handler: the second skip.
+    QPoint caption = intro->toPixels(f.Label55.rect()).center().toPoint();
+    QTest::mouseClick(intro, Qt::LeftButton, {}, caption);
+    EXPECT_EQ(f.loadTick, 79);
 }
 
 // A small window of native widgets, as the settings dialog and the decoy have.

@@ -11,6 +11,11 @@ TEST(PrintedForms, NumbersColoursAndTexts) {
     EXPECT_EQ(formatNumber(100), "100");
     EXPECT_EQ(formatNumber(-1000), "-1000");
     EXPECT_EQ(formatNumber(-0.0), "0");
+    EXPECT_EQ(formatNumber(100000), "100000");
+    EXPECT_EQ(formatNumber(150000), "150000");
+    EXPECT_EQ(formatNumber(-1000000), "-1000000");
+    EXPECT_EQ(formatNumber(0.0001), "0.0001");
+    EXPECT_EQ(formatSingle(200000.0f), "200000");
     EXPECT_EQ(formatSingle(0.1f), "0.1");
     EXPECT_EQ(formatColor(0x0000C000), "&H0000C000");
     EXPECT_EQ(formatColor(0xFF8080), "&H00FF8080");

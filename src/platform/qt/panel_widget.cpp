@@ -205,18 +205,23 @@ Element* PanelWidget::clickableAt(QPointF pos) const {
     return nullptr;
 }
 
-void PanelWidget::mousePressEvent(QMouseEvent* event) {
-    pressed_ = event->button() == Qt::LeftButton ? clickableAt(event->position()) : nullptr;
+Element* PanelWidget::targetAt(QMouseEvent* event) const {
+    if (event->button() != Qt::LeftButton) return nullptr;
+    // Where no element inside is hit, the panel itself is.
+    Element* e = clickableAt(event->position());
+    return e ? e : panel_;
 }
 
+void PanelWidget::mousePressEvent(QMouseEvent* event) { pressed_ = targetAt(event); }
+
 void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
-    Element* e = event->button() == Qt::LeftButton ? clickableAt(event->position()) : nullptr;
+    Element* e = targetAt(event);
     if (e && e == pressed_ && e->reachable()) e->userClick();
     pressed_ = nullptr;
 }
 
 void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
-    Element* e = event->button() == Qt::LeftButton ? clickableAt(event->position()) : nullptr;
+    Element* e = targetAt(event);
     if (e && e->reachable()) e->userDblClick();
 }
 

@@ -15,6 +15,8 @@ namespace velmora {
 class Form;
 
 class PanelWidget : public QWidget {
+    Q_OBJECT
+
 public:
     // panel nullptr: the window's own client area.
     PanelWidget(Form& form, Element* panel, QWidget* parent);
@@ -43,6 +45,7 @@ private:
     void paintElement(QPainter& p, const Element& e) const;
     void paintFrame(QPainter& p) const;
     Element* clickableAt(QPointF pos) const;
+    Element* targetAt(QMouseEvent* event) const;
 
     Form& form_;
     Element* panel_;

@@ -128,17 +128,20 @@ private:
             app.keyDown(int(parseInt(rest, "a key code")));
         } else if (cmd == "shortcut") {
             if (rest != "F1" && rest != "F8") throw ScriptError("shortcut takes F1 or F8");
-            if (!app.shortcut(rest)) out_ << "ignored: shortcut " << rest << "\n";
+            app.shortcut(rest);
         } else if (cmd == "menu") {
             MenuEntry* m = app.form1().findMenu(rest);
             if (!m) throw ScriptError("unknown menu entry 'Form1." + rest + "'");
-            if (!m->userClick()) out_ << "ignored: menu " << rest << "\n";
+            m->userClick();
         } else if (cmd == "click" || cmd == "dblclick") {
             Element* e = resolveElement(*session_, rest);
             if (!e) out_ << "ignored: " << rest << " (window not loaded)\n";
             else if (!e->reachable()) out_ << "ignored: " << rest << " (hidden or disabled)\n";
-            else if (cmd == "click") e->userClick();
-            else e->userDblClick();
+            else {
+                // A double click is a click followed by a double click, as the window system delivers it.
+                e->userClick();
+                if (cmd == "dblclick") e->userDblClick();
+            }
         } else if (cmd == "focus") {
             if (rest == "lost") app.focusLost();
             else if (rest == "gained") app.focusGained();
@@ -150,8 +153,7 @@ private:
         } else if (cmd == "close") {
             if (!isKnownForm(rest)) throw ScriptError("unknown window '" + rest + "'");
             Form* f = app.loadedForm(rest);
-            if (!f) out_ << "ignored: close " << rest << " (window not loaded)\n";
-            else app.closeBox(*f);
+            if (f) app.closeBox(*f);
         } else if (cmd == "set") {
             std::size_t s2 = rest.find(' ');
             if (s2 == std::string::npos) throw ScriptError("set takes PATH VALUE");
