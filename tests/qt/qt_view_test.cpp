@@ -89,6 +89,27 @@ TEST_F(WindowTest, AUserResizeReachesTheModelAndTheLog) {
     EXPECT_EQ(app.form1().Text1.Text().rfind(">ゲーム画面のサイズが変更されました。", 0), 0u);
 }
 
+// Counts the reddish pixels of the hint's text inside a rectangle of the window's canvas.
+int redPixels(QWidget* canvas, const QRect& r) {
+    QImage img = canvas->grab().toImage();
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom() && y < img.height(); ++y)
+        for (int x = r.left(); x <= r.right() && x < img.width(); ++x) {
+            QColor c = img.pixelColor(x, y);
+            if (c.red() > 100 && c.green() < 60 && c.blue() < 60) ++n;
+        }
+    return n;
+}
+
+TEST_F(WindowTest, EnlargingTheWindowUncoversTheSizeHints) {
+    QWidget* canvas = window->centralWidget();
+    const QRect right(680, 192, 17, 161);  // Label54 at 10200, 2880 twips
+    EXPECT_EQ(canvas->width(), 656);
+    window->resize(760, window->height() + 60);
+    EXPECT_GT(redPixels(canvas, right), 20);
+    EXPECT_GT(redPixels(canvas, QRect(192, 568, 241, 17)), 20);  // Label56 at 2880, 8520
+}
+
 TEST_F(WindowTest, TheLogBoxShowsTheModelsText) {
     auto* log = window->findChild<QPlainTextEdit*>();
     ASSERT_TRUE(log);
