@@ -5,7 +5,8 @@ namespace velmora {
 Form1::Form1(Scheduler& scheduler, MusicPlayer& music)
     : Form(scheduler, "Form1"), Form1Panels(static_cast<Form&>(*this)), Form1Timers(static_cast<Form&>(*this)),
       Form1Menus(static_cast<Form&>(*this)), Form1Cockpit(*this, *this), Form1Playfield(*this, *this),
-      Form1Title(*this, *this), Form1Machines(*this, *this), Form1Intro(*this, *this),
+      Form1Title(*this, *this), Form1Machines(*this, *this),
+      Form1Scoreboard(*this, *this), Form1Intro(*this, *this),
       OLE1(music, "OLE1"), OLE2(music, "OLE2"), OLE3(music, "OLE3"), OLE4(music, "OLE4"), OLE5(music, "OLE5"),
       OLE6(music, "OLE6") {
     setCaption("VELMORA");

@@ -9,6 +9,7 @@
 #include "shell/form1_menus.h"
 #include "shell/form1_panels.h"
 #include "shell/form1_playfield.h"
+#include "shell/form1_scoreboard.h"
 #include "shell/form1_timers.h"
 #include "shell/form1_title.h"
 #include "sound/sound_object.h"
@@ -29,6 +30,7 @@ class Form1 : public Form,
               public Form1Playfield,
               public Form1Title,
               public Form1Machines,
+              public Form1Scoreboard,
               public Form1Intro {
 public:
     Form1(Scheduler& scheduler, MusicPlayer& music);

@@ -6,5 +6,11 @@ class App;
 
 // Every resize of the main window, the first showing included.
 void Form_Resize(App& app);
+// The size correction: back to the standard size, with a box that says whether it was needed.
+void SET41S(App& app);
+// The standard size, with or without the status bar.
+void COM7(App& app);
+// The status bar switch of the menu.
+void Set4_Click(App& app);
 
 }  // namespace velmora

@@ -1,5 +1,9 @@
 #include "shell/wiring.h"
 
+#include "cockpit/cockpit_wiring.h"
+#include "game/game_wiring.h"
+#include "scoreboard/scoreboard_wiring.h"
+
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/exit.h"
@@ -22,6 +26,10 @@ void wire(App& app, Form1& f) {
     f.Set7.onClick = [&app] { Set7_Click(app); };
     f.End1.onClick = [&app] { EndSB(app); };
     f.Label7.onClick = [&app] { Label7_Click(app); };
+
+    wireGame(app, f);
+    wireCockpit(app, f);
+    wireScoreboard(app, f);
 }
 
 }  // namespace velmora

@@ -1,0 +1,13 @@
+#pragma once
+// The score board, as the rest of the program calls it.
+
+namespace velmora {
+
+class App;
+
+// Sets the score board up in place of the title screen.
+void HighS(App& app);
+// Leaves the score board for the title menu and puts the game to rest.
+void HighSE(App& app);
+
+}  // namespace velmora
