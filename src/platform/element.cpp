@@ -124,7 +124,9 @@ Element& Element::setValue(double v) {
             }
     }
     changed();
-    if ((kind_ == Kind::CheckBox || kind_ == Kind::OptionButton) && onClick) onClick();
+    // An option button reports being chosen, not being released.
+    bool clicks = kind_ == Kind::CheckBox || (kind_ == Kind::OptionButton && v != 0);
+    if (clicks && onClick) onClick();
     return *this;
 }
 

@@ -75,6 +75,9 @@ struct Form1Title {
     Element& Label7 = f_.add(Kind::Label, "Label7", &p_.Picture1);
     Element& Image19 =
         f_.add(Kind::Image, "Image19", &p_.Picture1).place(2640, 3120, 300, 210).setVisible(false).loadPicture();
+    // While the pause picture is shown the game counts as paused.
+    Element& Image58 =
+        f_.add(Kind::Image, "Image58", &p_.Picture1).place(2160, 2520, 3150, 600).setVisible(false).loadPicture();
     Element& Label8 = f_.add(Kind::Label, "Label8", &p_.Picture12)
                           .place(5880, 600, 1695, 255)
                           .setCaption(" By Quorvel")

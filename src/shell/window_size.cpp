@@ -13,3 +13,51 @@ void Form_Resize(App& app) {
 }
 
 }  // namespace velmora
+
+namespace velmora {
+
+namespace {
+constexpr double kStandardWidth = 9960;
+constexpr double kHeightWithStatusBar = 9330;
+constexpr double kHeightWithoutStatusBar = 9090;
+}  // namespace
+
+void COM7(App& app) {
+    Form1& f = app.form1();
+    f.setHeight(f.StatusBar1.Visible() ? kHeightWithStatusBar : kHeightWithoutStatusBar);
+    f.setWidth(kStandardWidth);
+}
+
+void SET41S(App& app) {
+    Form1& f = app.form1();
+    const bool bar = f.StatusBar1.Visible();
+    const double standardHeight = bar ? kHeightWithStatusBar : kHeightWithoutStatusBar;
+    const char* title = "[VELMO] ゲーム画面サイズ修正";
+    bool aStandardHeight = f.Height() == kHeightWithStatusBar || f.Height() == kHeightWithoutStatusBar;
+    if (f.Width() != kStandardWidth || (aStandardHeight && f.Height() != standardHeight)) {
+        COM7(app);
+        app.msgBox("画面サイズが初期値と一致しないので、正常に修正しました。", MsgIcon::Information, MsgButtons::Ok, title);
+    } else if (aStandardHeight) {
+        app.msgBox("画面サイズは正常です。修正の必要はありません。", MsgIcon::Information, MsgButtons::Ok, title);
+    }
+    // Undoes what the emergency hide did to the window.
+    f.setCaption("VELMORA");
+    f.setIcon(f.Image16[2].Picture());
+}
+
+void Set4_Click(App& app) {
+    Form1& f = app.form1();
+    if (f.Set4.Checked()) {
+        f.StatusBar1.setVisible(false).setEnabled(true);
+        f.setHeight(kHeightWithoutStatusBar);
+        f.Set4.setChecked(false);
+        LogLine(app, ">ステータスバー表示なしに設定しました。");
+    } else {
+        f.StatusBar1.setVisible(true).setEnabled(false);
+        f.setHeight(kHeightWithStatusBar);
+        f.Set4.setChecked(true);
+        LogLine(app, ">ステータスバー表示ありに設定しました。");
+    }
+}
+
+}  // namespace velmora

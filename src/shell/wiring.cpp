@@ -1,7 +1,10 @@
 #include "shell/wiring.h"
 
 #include "cockpit/cockpit_wiring.h"
+#include "game/game.h"
 #include "game/game_wiring.h"
+#include "machines/machine_select.h"
+#include "scoreboard/scoreboard.h"
 #include "scoreboard/scoreboard_wiring.h"
 
 #include "shell/app.h"
@@ -9,7 +12,9 @@
 #include "shell/exit.h"
 #include "shell/form1.h"
 #include "shell/intro.h"
+#include "shell/pause.h"
 #include "shell/startup.h"
+#include "shell/title.h"
 #include "shell/window_size.h"
 
 namespace velmora {
@@ -23,9 +28,28 @@ void wire(App& app, Form1& f) {
     f.Picture10.onDblClick = [&app] { SKIP(app); };
     for (Element* e : {&f.Picture11, &f.Label52, &f.Label55}) e->onClick = [&app] { SKIP(app); };
 
+    f.onLostFocus = [&app] { Form_LostFocus(app); };
+    f.onGotFocus = [&app] { Form_GotFocus(app); };
+    f.St1.onClick = [&app] { St2(app); };
+    f.Set4.onClick = [&app] { Set4_Click(app); };
+    f.Set41.onClick = [&app] { SET41S(app); };
     f.Set7.onClick = [&app] { Set7_Click(app); };
-    f.End1.onClick = [&app] { EndSB(app); };
+
+    // The title menu.
+    f.Timer4.onTick = [&app] { Timer4_Timer(app); };
+    f.Timer8.onTick = [&app] { Timer8_Timer(app); };
+    f.Label4.onClick = [&app] { RUN(app); };
+    f.Label5.onClick = [&app, &f] {
+        HighS(app);
+        f.Timer12.setEnabled(true);
+    };
+    f.Label30.onClick = [&app] { Select1(app); };
     f.Label7.onClick = [&app] { Label7_Click(app); };
+    f.ForB1.onClick = [&app] { ForB1_Click(app); };
+    f.End1.onClick = [&app] { EndSB(app); };
+
+    f.SelectM1.onClick = [&app] { Select1(app); };
+    for (auto& [i, button] : f.Option1.members()) button->onClick = [&app, i = i] { Option1_Click(app, i); };
 
     wireGame(app, f);
     wireCockpit(app, f);

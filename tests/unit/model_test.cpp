@@ -87,6 +87,9 @@ TEST_F(ModelTest, OptionButtonsOfOneContainerExcludeEachOther) {
     EXPECT_EQ(clicked, (std::vector<std::string>{"Option2(0)", "Option1(0)", "Option1(2)"}));
     f.Option1[2].userClick();  // selecting the selected one changes nothing but still clicks
     EXPECT_EQ(clicked.size(), 4u);
+    f.Option1[2].setValue(0);  // releasing from code is no choice: no click
+    EXPECT_EQ(f.Option1[2].Value(), 0);
+    EXPECT_EQ(clicked.size(), 4u);
 }
 
 TEST_F(ModelTest, ChangesReachTheObserver) {

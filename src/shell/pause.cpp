@@ -1,0 +1,58 @@
+#include "shell/pause.h"
+
+#include "shell/app.h"
+#include "shell/event_log.h"
+#include "shell/form1.h"
+
+namespace velmora {
+
+namespace {
+
+void halt(Form1& f) {
+    f.Timer1.setEnabled(false);
+    f.Timer2.setEnabled(false);
+    f.Image58.setVisible(true);
+    f.ForB1.setEnabled(false);
+    f.setKeyPreview(false);
+}
+
+void carryOn(Form1& f) {
+    f.Timer1.setEnabled(true);
+    f.Timer2.setEnabled(true);
+    f.Image58.setVisible(false);
+    f.ForB1.setEnabled(true);
+    f.setKeyPreview(true);
+}
+
+}  // namespace
+
+void St2(App& app) {
+    Form1& f = app.form1();
+    const bool wasPaused = f.paused == -1;
+    f.paused = wasPaused ? 0 : -1;
+    if (!wasPaused) {
+        halt(f);
+        LogLine(app, ">ユーザーの指示で一時停止に設定しました。");
+        app.system().beep();
+    } else {
+        carryOn(f);
+        LogLine(app, ">一時停止 解除　：　通常動作中");
+    }
+}
+
+void Form_LostFocus(App& app) {
+    Form1& f = app.form1();
+    if (!f.Timer1.Enabled()) return;
+    halt(f);
+    LogLine(app, ">ゲーム画面にフォーカスが無いので自動PAUSEを実行しました。");
+    app.system().beep();
+}
+
+void Form_GotFocus(App& app) {
+    Form1& f = app.form1();
+    if (!f.Image58.Visible()) return;
+    carryOn(f);
+    LogLine(app, ">ゲーム画面にフォーカスが戻りました。自動PAUSE解除");
+}
+
+}  // namespace velmora

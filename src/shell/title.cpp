@@ -1,0 +1,82 @@
+#include "shell/title.h"
+
+#include "game/game.h"
+#include "shell/app.h"
+#include "shell/form1.h"
+
+#include <array>
+
+namespace velmora {
+
+namespace {
+
+Color rgb(int r, int g, int b) { return static_cast<Color>(r + 256 * g + 65536 * b); }
+
+struct UnderlineStep {
+    double x1, x2, y;
+};
+// The underline rises and widens under the menu caption; the ninth step's X2 is 5680.
+constexpr std::array<UnderlineStep, 11> kUnderline{{{3680, 3880, 4010},
+                                                    {3480, 4080, 3860},
+                                                    {3280, 4280, 3710},
+                                                    {3080, 4480, 3560},
+                                                    {2880, 4680, 3410},
+                                                    {2680, 4880, 3260},
+                                                    {2480, 5080, 3110},
+                                                    {2280, 5280, 2960},
+                                                    {2080, 5680, 2810},
+                                                    {1880, 5680, 2660},
+                                                    {1680, 5880, 2510}}};
+
+}  // namespace
+
+void Timer4_Timer(App& app) {
+    Form1& f = app.form1();
+    f.Label1.setForeColor(rgb(f.titleRed, f.titleGreen, f.titleBlue));
+    if (f.titleFadeStep <= 50) ++f.titleFadeStep;
+    if (f.titleFadeStep >= 10 && f.titleFadeStep <= 25) {
+        f.titleRed += 10;
+        f.titleGreen += 6;
+        f.titleBlue += 7;
+    } else if (f.titleFadeStep >= 26 && f.titleFadeStep <= 35) {
+        f.titleRed += 1;
+        f.titleGreen += 7;
+        f.titleBlue += 13;
+    }
+    if (f.titleFadeStep == 35) f.Label9.setVisible(true);
+    if (f.underlineRunning == -1) {
+        ++f.underlineStep;
+        const UnderlineStep& u = kUnderline[static_cast<std::size_t>(f.underlineStep - 1)];
+        f.Line3.setLine(u.x1, u.y, u.x2, u.y);
+        if (f.underlineStep == 1) f.Line3.setVisible(true);
+        if (f.underlineStep == 11) f.underlineRunning = 0;
+    }
+}
+
+void Timer8_Timer(App& app) {
+    Form1& f = app.form1();
+    if (f.menuPulseStep == 0) {
+        f.menuPulseRed = 150;
+        f.menuPulseGreen = 162;
+        f.menuPulseBlue = 215;
+    }
+    ++f.menuPulseStep;
+    int direction = f.menuPulseStep <= 10 ? 1 : f.menuPulseStep <= 20 ? -1 : 0;
+    f.menuPulseRed += 8 * direction;
+    f.menuPulseGreen += 2 * direction;
+    f.menuPulseBlue += direction;
+    if (f.menuPulseStep == 21) f.menuPulseStep = 0;
+    f.Label49.setForeColor(rgb(f.menuPulseRed, f.menuPulseGreen, f.menuPulseBlue));
+}
+
+void ForB1_Click(App& app) {
+    Form1& f = app.form1();
+    Stop1(app);
+    f.Picture13.setLeft(10000).setVisible(false);
+    for (Element* e : {&f.Image18, &f.Image75, &f.Image76[0], &f.Image76[1], &f.Image77, &f.Label34})
+        e->setVisible(false);
+    for (auto& [i, beam] : f.Line25.members()) beam->setVisible(false);
+    for (auto& [i, spoke] : f.Line5.members()) spoke->setVisible(false);
+}
+
+}  // namespace velmora
