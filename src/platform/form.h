@@ -55,6 +55,9 @@ public:
     void setMousePointer(Pointer p);
     Color BackColor() const { return backColor_; }
     void setBackColor(Color c);
+    // Shown first in the middle of the screen rather than where the system puts new windows.
+    bool centred() const { return centred_; }
+    void setCentred(bool v) { centred_ = v; }
     // A dialog-like window with a fixed border; the view honours it.
     bool fixedSize() const { return fixedSize_; }
     void setFixedSize(bool v) { fixedSize_ = v; }
@@ -118,6 +121,7 @@ private:
     bool shownOnce_ = false;
     bool keyPreview_ = false;
     bool fixedSize_ = false;
+    bool centred_ = false;
     Pointer pointer_ = Pointer::Default;
     Color backColor_ = 0x000000;
     FormObserver* observer_ = nullptr;

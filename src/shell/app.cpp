@@ -1,5 +1,8 @@
 #include "shell/app.h"
 
+#include "dialogs/dialogs_wiring.h"
+#include "dialogs/form2.h"
+#include "dialogs/form7.h"
 #include "shell/form1.h"
 #include "shell/wiring.h"
 
@@ -13,19 +16,21 @@ MsgAnswer App::msgBox(const std::string& text, MsgIcon icon, MsgButtons buttons,
     return services.boxes.show(MessageBoxRequest{text, std::move(title), icon, buttons});
 }
 
-void App::created(Form& form) {
-    if (onFormCreated) onFormCreated(form);
-    if (form.onLoad) form.onLoad();
+template <class F>
+F& App::ensure(std::unique_ptr<F>& slot) {
+    if (!slot) {
+        if constexpr (std::is_same_v<F, Form1>) slot = std::make_unique<F>(services.scheduler, services.music);
+        else slot = std::make_unique<F>(services.scheduler);
+        wire(*this, *slot);
+        if (onFormCreated) onFormCreated(*slot);
+        if (slot->onLoad) slot->onLoad();
+    }
+    return *slot;
 }
 
-Form1& App::form1() {
-    if (!form1_) {
-        form1_ = std::make_unique<Form1>(services.scheduler, services.music);
-        wire(*this, *form1_);
-        created(*form1_);
-    }
-    return *form1_;
-}
+Form1& App::form1() { return ensure(form1_); }
+Form2& App::form2() { return ensure(form2_); }
+Form7& App::form7() { return ensure(form7_); }
 
 void App::start() {
     Form1& f = form1();
@@ -41,6 +46,8 @@ Form* App::loadedForm(const std::string& name) const {
 std::vector<Form*> App::loadedForms() const {
     std::vector<Form*> forms;
     if (form1_) forms.push_back(form1_.get());
+    if (form2_) forms.push_back(form2_.get());
+    if (form7_) forms.push_back(form7_.get());
     return forms;
 }
 
@@ -76,6 +83,11 @@ void App::focusGained() {
 void App::closeBox(Form& form) {
     if (ended_) return;
     if (form.onUnload) form.onUnload();
+    // The settings dialog is destroyed by its close box; the next use creates it anew.
+    if (&form == form2_.get() && !ended_) {
+        if (onFormDestroyed) onFormDestroyed(form);
+        form2_.reset();
+    }
 }
 
 }  // namespace velmora

@@ -13,6 +13,8 @@
 namespace velmora {
 
 class Form1;
+class Form2;
+class Form7;
 
 class App {
 public:
@@ -31,7 +33,10 @@ public:
 
     // The load of the main window, then its first showing.
     void start();
-    Form1& form1();  // the first reference creates the window and runs its load
+    // The first reference to a window creates it hidden and runs its load.
+    Form1& form1();
+    Form2& form2();
+    Form7& form7();
     Form* loadedForm(const std::string& name) const;  // nullptr while not loaded
     std::vector<Form*> loadedForms() const;
 
@@ -51,9 +56,12 @@ public:
     std::function<void(Form&)> onFormDestroyed;
 
 private:
-    void created(Form& form);
+    template <class F>
+    F& ensure(std::unique_ptr<F>& slot);
 
     std::unique_ptr<Form1> form1_;
+    std::unique_ptr<Form2> form2_;
+    std::unique_ptr<Form7> form7_;
     bool ended_ = false;
 };
 

@@ -10,6 +10,7 @@ Form1::Form1(Scheduler& scheduler, MusicPlayer& music)
       OLE1(music, "OLE1"), OLE2(music, "OLE2"), OLE3(music, "OLE3"), OLE4(music, "OLE4"), OLE5(music, "OLE5"),
       OLE6(music, "OLE6") {
     setCaption("VELMORA");
+    setCentred(true);
     setIcon(Image16[2].Picture());
     setBackColor(0x000000);
     setMousePointer(Pointer::Custom);

@@ -42,6 +42,8 @@ struct Form1Panels {
                            .place(10200, 2880, 255, 2415)
                            .setCaption("通常のサイズに戻して下さい。")
                            .setForeColor(0x0000C0);
+    // The emergency hide's behaviour, "0", "1" or "2", kept out of sight.
+    Element& Label24 = f_.add(Kind::Label, "Label24").place(9960, 4560, 255, 135).setCaption("0").setVisible(false);
     // The window's own icon, kept in a slot so that the size correction can restore it.
     ElementArray& Image16 = f_.array("Image16");
     Element& Image16_2 =

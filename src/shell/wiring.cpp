@@ -1,6 +1,8 @@
 #include "shell/wiring.h"
 
 #include "cockpit/cockpit_wiring.h"
+#include "dialogs/hide.h"
+#include "dialogs/settings.h"
 #include "game/game.h"
 #include "game/game_wiring.h"
 #include "machines/machine_select.h"
@@ -16,6 +18,7 @@
 #include "shell/startup.h"
 #include "shell/title.h"
 #include "shell/window_size.h"
+#include "sound/sound_switch.h"
 
 namespace velmora {
 
@@ -44,12 +47,18 @@ void wire(App& app, Form1& f) {
         f.Timer12.setEnabled(true);
     };
     f.Label30.onClick = [&app] { Select1(app); };
+    f.Label6.onClick = [&app] { ShowSettings(app); };
     f.Label7.onClick = [&app] { Label7_Click(app); };
+    f.Set1.onClick = [&app] { ShowSettings(app); };
     f.ForB1.onClick = [&app] { ForB1_Click(app); };
     f.End1.onClick = [&app] { EndSB(app); };
 
     f.SelectM1.onClick = [&app] { Select1(app); };
     for (auto& [i, button] : f.Option1.members()) button->onClick = [&app, i = i] { Option1_Click(app, i); };
+
+    // The Others buttons and the emergency hide.
+    for (int i : {2, 6, 7}) f.Image41[i].onClick = [&app, i] { image41_Click(app, i); };
+    f.Hide1.onClick = [&app] { Hide2(app); };
 
     wireGame(app, f);
     wireCockpit(app, f);

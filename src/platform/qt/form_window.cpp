@@ -25,9 +25,11 @@ namespace velmora {
 
 namespace {
 constexpr double kTwipsPerPixel = 15.0;
-// The window's outer size in twips is its area below the menu bar plus this frame.
+// The window's outer size in twips is its area below the menu bar plus this frame;
+// a window without a menu bar has no menu's height in it.
 constexpr double kFrameWidth = 120;
 constexpr double kFrameHeight = 690;
+constexpr double kFrameHeightWithoutMenu = 405;
 
 QColor qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -46,7 +48,15 @@ FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
     formChanged(form_);
 }
 
-FormWindow::~FormWindow() { form_.setObserver(nullptr); }
+FormWindow::~FormWindow() {
+    if (!detached_) form_.setObserver(nullptr);
+}
+
+void FormWindow::detach() {
+    form_.setObserver(nullptr);
+    detached_ = true;
+    hide();
+}
 
 QCursor FormWindow::cursorFor(Pointer p) const { return p == Pointer::Custom ? customCursor() : QCursor(Qt::ArrowCursor); }
 
@@ -258,10 +268,12 @@ void FormWindow::menuChanged(MenuEntry& m) {
     if (auto it = actions_.find(&m); it != actions_.end()) syncMenu(m, it->second);
 }
 
+double FormWindow::frameHeight() const { return form_.menuBar().empty() ? kFrameHeightWithoutMenu : kFrameHeight; }
+
 QSize FormWindow::pixelSizeFor(double width, double height) const {
     int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     return QSize(std::max(0, int((width - kFrameWidth) / kTwipsPerPixel + 0.5)),
-                 std::max(0, int((height - kFrameHeight) / kTwipsPerPixel + 0.5)) + menu);
+                 std::max(0, int((height - frameHeight()) / kTwipsPerPixel + 0.5)) + menu);
 }
 
 void FormWindow::formChanged(Form& f) {
@@ -275,7 +287,7 @@ void FormWindow::formChanged(Form& f) {
         syncingSize_ = false;
     }
     if (f.Visible() && !isVisible()) {
-        if (!centred_) {
+        if (f.centred() && !centred_) {
             centred_ = true;
             if (QScreen* s = QGuiApplication::primaryScreen()) {
                 QRect area = s->availableGeometry();
@@ -291,13 +303,15 @@ void FormWindow::formChanged(Form& f) {
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (syncingSize_ || app_.ended()) return;
+    if (detached_) return;
+    // A window shrunk to nothing keeps the model's 0 x 0, whatever the window system allows.
+    if (syncingSize_ || app_.ended() || (form_.Width() == 0 && form_.Height() == 0)) return;
     int menu = menuWidget() ? menuWidget()->height() : 0;
-    form_.setSize(width() * kTwipsPerPixel + kFrameWidth, (height() - menu) * kTwipsPerPixel + kFrameHeight);
+    form_.setSize(width() * kTwipsPerPixel + kFrameWidth, (height() - menu) * kTwipsPerPixel + frameHeight());
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
-    if (app_.ended()) {
+    if (app_.ended() || detached_) {
         event->accept();
         return;
     }

@@ -22,6 +22,8 @@ public:
     ~FormWindow() override;
 
     Form& form() const { return form_; }
+    // The form is going away: the window lets go of it and hides until Qt deletes it.
+    void detach();
 
     void elementChanged(Element& e) override;
     void menuChanged(MenuEntry& m) override;
@@ -40,6 +42,7 @@ private:
     void syncNative(Element& e, QWidget* w);
     void syncMenu(MenuEntry& m, QAction* a);
     QSize pixelSizeFor(double width, double height) const;
+    double frameHeight() const;
     QCursor cursorFor(Pointer p) const;
 
     App& app_;
@@ -52,6 +55,7 @@ private:
     std::map<const MenuEntry*, QAction*> actions_;
     bool syncingSize_ = false;
     bool centred_ = false;
+    bool detached_ = false;
 };
 
 }  // namespace velmora

@@ -11,7 +11,14 @@ namespace velmora {
 
 QtView::QtView(App& app) : app_(app) {
     app_.onFormCreated = [this](Form& f) { windows_[&f] = std::make_unique<FormWindow>(app_, f); };
-    app_.onFormDestroyed = [this](Form& f) { windows_.erase(&f); };
+    // A form may go while its own window is handling the close box: let Qt delete the window later.
+    app_.onFormDestroyed = [this](Form& f) {
+        auto it = windows_.find(&f);
+        if (it == windows_.end()) return;
+        it->second->detach();
+        it->second.release()->deleteLater();
+        windows_.erase(it);
+    };
     qApp->installEventFilter(this);
     // Focus is the application's: another program was activated, not one of our own windows or boxes.
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {

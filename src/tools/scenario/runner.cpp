@@ -130,9 +130,16 @@ private:
             if (rest != "F1" && rest != "F8") throw ScriptError("shortcut takes F1 or F8");
             app.shortcut(rest);
         } else if (cmd == "menu") {
-            MenuEntry* m = app.form1().findMenu(rest);
-            if (!m) throw ScriptError("unknown menu entry 'Form1." + rest + "'");
-            m->userClick();
+            // "menu NAME" is Form1's; "menu FORM.NAME" another window's.
+            std::size_t dot = rest.find('.');
+            std::string formName = dot == std::string::npos ? "Form1" : rest.substr(0, dot);
+            std::string entry = dot == std::string::npos ? rest : rest.substr(dot + 1);
+            if (!isKnownForm(formName)) throw ScriptError("unknown window '" + formName + "'");
+            Form* f = app.loadedForm(formName);
+            MenuEntry* m = f ? f->findMenu(entry) : nullptr;
+            if (f && !m) throw ScriptError("unknown menu entry '" + formName + "." + entry + "'");
+            // Another window's menu bar can be reached only while that window is shown.
+            if (m && (formName == "Form1" || f->Visible())) m->userClick();
         } else if (cmd == "click" || cmd == "dblclick") {
             Element* e = resolveElement(*session_, rest);
             if (!e) out_ << "ignored: " << rest << " (window not loaded)\n";

@@ -1,0 +1,106 @@
+#include "dialogs/settings.h"
+
+#include "dialogs/form2.h"
+#include "shell/app.h"
+#include "shell/event_log.h"
+#include "shell/form1.h"
+#include "shell/window_size.h"
+
+#include <map>
+#include <string>
+
+namespace velmora {
+
+void Form2_Load(App& app) {
+    Form2& d = app.form2();
+    d.Label2.setEnabled(false);
+    d.Label3.setEnabled(false);
+}
+
+void Form2_Unload(App& app) { LogLine(app, ">ゲーム動作設定画面アンロード"); }
+
+void ShowSettings(App& app) {
+    Form1& f = app.form1();
+    f.menuCursor = 4;
+    f.Image19.move(2640, 4200);
+    f.Label49.setCaption("CUSTOMIZE");
+    LogLine(app, ">ゲーム動作設定画面ロード");
+    app.form2().show();
+}
+
+void Command6_Click(App& app) {
+    static const std::map<std::string, std::string> levels{
+        {"Next: 000000", "Level: 0"}, {"Next: 010000", "Level: 1"}, {"Next: 020000", "Level: 2"},
+        {"Next: 035000", "Level: 3"}, {"Next: 050000", "Level: 4"}, {"Next: 070000", "Level: 5"},
+        {"Next: 095000", "Level: 6"}, {"Next: 120000", "Level: 7"}, {"Next: 150000", "Level: 8"},
+        {"Next: -None-", "Level: 9"},
+    };
+    Form2& d = app.form2();
+    d.Command2.setEnabled(true);
+    auto it = levels.find(app.form1().Label60.Caption());
+    if (it != levels.end()) d.Label4.setCaption(it->second);
+}
+
+void Command1_Click(App& app) {
+    Form2& d = app.form2();
+    d.Label2.setCaption(formatNumber(app.form1().Timer1.Interval() / 1000.0) + " Sec");
+    d.Command2.setEnabled(true);
+}
+
+void Option4_Click(App& app) {
+    Form2& d = app.form2();
+    Form1& f = app.form1();
+    if (d.Option4[0].Value() != 0) {
+        f.StatusBar1.setEnabled(false).setVisible(true);
+        f.setHeight(9330);
+        f.Set4.setChecked(true);
+    } else if (d.Option4[1].Value() != 0) {
+        f.StatusBar1.setEnabled(true).setVisible(false);
+        f.setHeight(9090);
+        f.Set4.setChecked(false);
+    }
+    d.Command2.setEnabled(true);
+}
+
+void Command7_Click(App& app) {
+    Form1& f = app.form1();
+    LogLine(app, ">ゲーム設定画面、画面サイズ修正プログラム作動・・・");
+    const char* title = "[VELMO] ゲーム画面サイズ修正";
+    const bool bar = f.StatusBar1.Visible();
+    if (f.Width() == 9960) {
+        const bool normal = (f.Height() == 9330 && bar) || (f.Height() == 9090 && !bar);
+        if (normal) {
+            app.msgBox("画面サイズは正常です。修正の必要はありません。", MsgIcon::Information, MsgButtons::Ok, title);
+            return;
+        }
+        if (f.Height() != 9330 && f.Height() != 9090) return;
+    }
+    COM7(app);
+    app.msgBox("画面サイズが初期値と一致しないので、正常に修正しました。", MsgIcon::Information, MsgButtons::Ok, title);
+}
+
+void Command5_Click(App& app) { app.form2().hide(); }
+
+void Command2_Click(App& app) {
+    Form2& d = app.form2();
+    Form1& f = app.form1();
+    d.Check1.setValue(1);
+    d.Check2.setValue(1);
+    d.Label2.setCaption("");
+    d.Label4.setCaption("Level: 0");
+    d.Label6.setCaption("Time 0");
+    d.Label11.setCaption("APP PATH : 不明");
+    int n = 0;
+    for (Element* line : d.objectLines()) line->setCaption("#" + std::to_string(++n) + " ?");
+    d.Option4[0].setValue(-1);
+    d.Option4[1].setValue(0);
+    d.Option3[1].setValue(-1);
+    d.Option3[0].setValue(0);
+    d.Option1[0].setValue(-1);
+    d.Option1[1].setValue(0);
+    f.Image41[2].showPictureOf(f.Image41[1]);
+    d.Command2.setEnabled(false);
+    LogLine(app, ">ゲーム設定画面、デフォルト値ロード");
+}
+
+}  // namespace velmora
