@@ -1,0 +1,14 @@
+#pragma once
+// The one-second game clock and the title fade's stop.
+
+namespace velmora {
+
+class App;
+struct CockpitVariables;
+
+void Timer2_Timer(App& app, CockpitVariables& vars);
+// The once-per-run reset of the fuel text at the first clock tick.
+void LBL10(App& app);
+void Timer5_Timer(App& app);
+
+}  // namespace velmora

@@ -1,0 +1,40 @@
+#include "cockpit/master_lamp.h"
+
+#include "cockpit/fuel_text.h"
+#include "shell/app.h"
+#include "shell/form1.h"
+
+namespace velmora {
+
+namespace {
+
+constexpr Color kLit = 0xFFFFFF;
+constexpr Color kGrey = 0x808080;
+
+void pointSwitch(Form1& f, double tipY) { f.Line14.setLine(840, 480, 1080, tipY); }
+
+}  // namespace
+
+// A miss shows until the next second; with the fuel out of the 1 to 100 range the lamps keep what they show.
+void MasterLamp(App& app) {
+    Form1& f = app.form1();
+    double fuel = fuelValue(f);
+    if (fuel >= 10 && fuel <= 100) {
+        f.Image14.showPictureOf(f.Image15[2]);
+        pointSwitch(f, 240);
+        f.Label39.setForeColor(kLit);
+        f.Label44.setForeColor(kGrey);
+        f.Label46.setForeColor(kGrey);
+    } else if (fuel >= 1 && fuel <= 9) {
+        f.Image14.showPictureOf(f.Image15[1]);
+        pointSwitch(f, 720);
+        f.Label46.setForeColor(kLit);
+        f.Label39.setForeColor(kGrey);
+    } else {
+        return;
+    }
+    f.Image22.showPictureOf(f.Image30[0]);
+    f.Image25.showPictureOf(f.Image32[0]);
+}
+
+}  // namespace velmora

@@ -1,0 +1,39 @@
+#include "cockpit/music_choice.h"
+
+#include "shell/app.h"
+#include "shell/form1.h"
+
+namespace velmora {
+
+namespace {
+
+void stop(SoundObject& o) {
+    if (o.isRunning()) o.close();
+}
+
+// A track that has ended starts again, so the music never falls silent in a game.
+void keepPlaying(SoundObject& o) {
+    if (!o.isRunning()) o.play();
+}
+
+// At most one of the game's three tracks plays, and none while the sound is off.
+void playOnly(Form1& f, SoundObject& track) {
+    bool soundOn = f.Image41[2].shows(f.Image41[1]);
+    for (SoundObject* o : {&f.OLE1, &f.OLE5, &f.OLE6})
+        if (!soundOn || o != &track) stop(*o);
+    if (soundOn) keepPlaying(track);
+}
+
+}  // namespace
+
+void MusicByScore(App& app) {
+    Form1& f = app.form1();
+    playOnly(f, strictNumber(f.Label12.Caption()) < 95000 ? f.OLE1 : f.OLE6);
+}
+
+void MusicLowFuel(App& app) {
+    Form1& f = app.form1();
+    playOnly(f, f.OLE5);
+}
+
+}  // namespace velmora

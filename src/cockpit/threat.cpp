@@ -1,0 +1,195 @@
+#include "cockpit/threat.h"
+
+#include "cockpit/cockpit_variables.h"
+#include "cockpit/fuel_text.h"
+#include "shell/app.h"
+#include "shell/form1.h"
+
+#include <cmath>
+
+namespace velmora {
+
+namespace {
+
+constexpr Color kWhite = 0xFFFFFF;
+constexpr Color kRed = 0x0000FF;
+constexpr Color kPanelLampLit = 0x00C0C0;
+constexpr Color kPanelLampDim = 0x008080;
+constexpr Color kRaysInPlay = 0x80FF80;
+constexpr Color kRaysLockOn = 0x00FFFF;
+
+// The attack pressure of each level: the largest rise of the threat in one second.
+double incrementFactor(std::int32_t nextLevelScore) {
+    switch (nextLevelScore) {
+        case 20000: case 35000: case 50000: return 7.5;
+        case 70000: return 10;
+        case 95000: case 120000: return 12.5;
+        case 150000: return 15;
+        default: return 0;
+    }
+}
+
+double threatValue(const Form1& f) { return strictNumber(f.Label35.Caption()); }
+
+// The threat keeps at most one decimal.
+void setThreat(Form1& f, double value) { f.Label35.setCaption(formatNumber(std::round(value * 10) / 10)); }
+
+struct ThreatBand {
+    double low, high;  // inclusive
+    int picture;       // index in Image70
+    int bars;
+    bool caution;
+};
+
+constexpr ThreatBand kThreatBands[] = {
+    {0, 0, 5, 0, false},        {0.1, 9.9, 0, 1, false},    {10, 19.9, 0, 2, false},
+    {20, 29.9, 1, 3, false},    {30, 39.9, 1, 4, false},    {40, 49.9, 2, 5, false},
+    {50, 59.9, 2, 6, false},    {60, 69.9, 3, 7, false},    {70, 79.9, 3, 8, false},
+    {80, 89.9, 4, 9, true},     {90, 99.9, 4, 10, true},
+};
+
+// Beams, even ones from the left corner attacker, odd ones from the right.
+struct Beam {
+    double offset;  // of the end from the ship's Left
+    Color lockOn, fire;
+};
+constexpr Beam kBeams[] = {
+    {60, 0xC0FFFF, 0x0080FF}, {50, 0x00A0A0, 0x0000FF}, {70, 0x00A0A0, 0x0000FF},
+    {40, 0x006060, 0x0000C0}, {80, 0x006060, 0x0000C0},
+};
+
+struct FuelLoss {
+    double low, high;  // inclusive
+    double loss;
+};
+constexpr FuelLoss kHitLosses[] = {{11, 30, 5}, {31, 60, 20}, {61, 100, 35}, {101, 150, 70}, {151, 9999, 100}};
+
+void showThreatBars(Form1& f, int count, Color color) {
+    for (auto& [i, bar] : f.Line6.members()) bar->setVisible(false).setBorderColor(kWhite);
+    for (int i = 0; i < count; ++i) f.Line6[i].setVisible(true).setBorderColor(color);
+}
+
+void hideDamageOverlay(Form1& f) { f.Picture13.setLeft(10000).setVisible(false); }
+
+// What a hit blacks out of the cockpit: the level legend, the horizon and the fuel needle.
+void showHitSensitive(Form1& f, bool visible) {
+    for (Element* e : {&f.Image5, &f.Image8[1], &f.Image2, &f.Label59, &f.Label62, &f.Label63, &f.Line7, &f.Line4})
+        e->setVisible(visible);
+}
+
+void colourRays(Form1& f, Color color) {
+    for (auto& [i, ray] : f.Line5.members()) ray->setBorderColor(color).setVisible(true);
+}
+
+void lockOn(Form1& f, CockpitVariables& vars) {
+    for (int i = 0; i < 10; ++i)
+        f.Line25[i]
+            .setBorderColor(kBeams[i / 2].lockOn)
+            .setX2(f.Image12.Left() + kBeams[i / 2].offset)
+            .setY2(f.Image12.Top() + 120)
+            .setVisible(true);
+    vars.lockTop = static_cast<std::int16_t>(std::lround(f.Image12.Top()));
+    vars.lockLeft = static_cast<std::int16_t>(std::lround(f.Image12.Left()));
+    f.Image18.move(vars.lockLeft - 540, vars.lockTop - 460).showPictureOf(f.Image73[0]).setVisible(true);
+    hideDamageOverlay(f);
+    showHitSensitive(f, true);
+    f.Label45[0].setBackColor(kPanelLampLit);
+    f.Label45[1].setBackColor(kPanelLampLit);
+    colourRays(f, kRaysLockOn);
+}
+
+void hitShip(Form1& f) {
+    f.Picture13.move(0, 0).setVisible(true);
+    showHitSensitive(f, false);
+    f.Label45[0].setBackColor(kPanelLampDim);
+    f.Label45[1].setBackColor(kPanelLampDim);
+    f.Image25.showPictureOf(f.Image32[1]);
+    double fuel = fuelValue(f);
+    if (fuel >= 5 && fuel <= 10) setFuel(f, 5);
+    for (const FuelLoss& band : kHitLosses)
+        if (fuel >= band.low && fuel <= band.high) setFuel(f, fuel - band.loss);
+}
+
+// A ship still on the locked cell is hit; moving away in time escapes.
+void fire(Form1& f, CockpitVariables& vars) {
+    if (f.Image12.Top() == vars.lockTop && f.Image12.Left() == vars.lockLeft) hitShip(f);
+    for (int i = 0; i < 10; ++i) f.Line25[i].setBorderColor(kBeams[i / 2].fire);
+    f.Image18.showPictureOf(f.Image73[1]);
+    colourRays(f, kRed);
+    vars.lockTop = 0;
+    vars.lockLeft = 0;
+}
+
+void endOfCycle(Form1& f) {
+    f.attackFlashStep = 0;
+    f.Label35.setCaption("0");
+    hideDamageOverlay(f);
+    f.Image18.setVisible(false);
+    for (auto& [i, beam] : f.Line25.members()) beam->setVisible(false);
+    showHitSensitive(f, true);
+    colourRays(f, kRaysInPlay);
+}
+
+void threatPictureAndBars(Form1& f, double v) {
+    for (const ThreatBand& band : kThreatBands) {
+        if (v < band.low || v > band.high) continue;
+        f.Image72.showPictureOf(f.Image70[band.picture]);
+        if (band.caution) f.Image24.showPictureOf(f.Image31[1]);
+        showThreatBars(f, band.bars, kWhite);
+        return;
+    }
+    // Full threat: all bars red. Above exactly 100 the picture and lamp stay as they were.
+    if (v >= 100 && v <= 101) {
+        if (v == 100) {
+            f.Image72.showPictureOf(f.Image70[4]);
+            f.Image24.showPictureOf(f.Image31[1]);
+        }
+        showThreatBars(f, 10, kRed);
+        return;
+    }
+    showThreatBars(f, 0, kWhite);
+}
+
+}  // namespace
+
+void ThreatIncrement(App& app) {
+    Form1& f = app.form1();
+    app.random().reseed();
+    if (threatValue(f) <= 100) {
+        double factor = incrementFactor(f.nextLevelScore);
+        if (factor > 0) {
+            f.threatIncrement = app.random().next() * static_cast<float>(factor);
+            setThreat(f, threatValue(f) + std::round(f.threatIncrement * 10.0) / 10);
+        }
+        if (factor > 0 || f.nextLevelScore == 10000) f.Image24.showPictureOf(f.Image31[0]);
+    }
+    // Before the first level is set the corner attackers stand ready all the same.
+    if (f.nextLevelScore != 10000) {
+        f.Image71[0].setVisible(true);
+        f.Image71[1].setVisible(true);
+    }
+}
+
+void ThreatDisplay(App& app, CockpitVariables& vars) {
+    Form1& f = app.form1();
+    double v = threatValue(f);
+    threatPictureAndBars(f, v);
+    if (v >= 100) {
+        f.Label35.setCaption("100");
+        ++f.attackFlashStep;
+        int step = f.attackFlashStep;
+        if (step >= 1 && step <= 6) f.Label34.setVisible(true);
+        if (step == 1 || step == 3 || step == 5) lockOn(f, vars);
+        if (step == 2 || step == 4 || step == 6) fire(f, vars);
+    } else {
+        f.Label34.setVisible(false);
+    }
+    if (f.attackFlashStep == 7) endOfCycle(f);
+}
+
+void DamageOverlayTimeout(App& app) {
+    Form1& f = app.form1();
+    if (threatValue(f) != 100) hideDamageOverlay(f);
+}
+
+}  // namespace velmora

@@ -1,0 +1,23 @@
+// The best score lives only as long as the program runs; the menu can forget it sooner.
+#include "scoreboard/scoreboard.h"
+#include "scoreboard/scoreboard_handlers.h"
+
+#include "shell/app.h"
+#include "shell/event_log.h"
+#include "shell/form1.h"
+
+namespace velmora {
+
+void Reset(App& app) {
+    Form1& f = app.form1();
+    f.highScore = 0;
+    f.Label21.setCaption("0");
+    f.Label22[1].setCaption("0");
+}
+
+void HS1_Click(App& app) {
+    Reset(app);
+    LogLine(app, ">スコアボードの値　初期化");
+}
+
+}  // namespace velmora
