@@ -1,6 +1,5 @@
 #include "cockpit/bank_lamps.h"
 
-#include "cockpit/cockpit_variables.h"
 #include "shell/app.h"
 #include "shell/form1.h"
 
@@ -23,12 +22,12 @@ bool litAt(int step, int lamp) {
 
 }  // namespace
 
-void Timer7_Timer(App& app, CockpitVariables& vars) {
+void Timer7_Timer(App& app) {
     Form1& f = app.form1();
     f.bankLampColorText = f.Label34.Visible() ? "&H000000ff" : "&H00ff8080";
-    if (vars.bankSweepStep == 8) vars.bankSweepStep = 0;
-    ++vars.bankSweepStep;
-    int step = vars.bankSweepStep;
+    if (f.bankSweepStep == 8) f.bankSweepStep = 0;
+    ++f.bankSweepStep;
+    int step = f.bankSweepStep;
     if (step != 1 && step != 3 && step != 5 && step != 7) return;
     Color lit = colourOf(f.bankLampColorText);
     for (int i = 0; i < 7; ++i) f.Label37[i].setBackColor(litAt(step, i) ? lit : kDark);

@@ -4,8 +4,7 @@
 namespace velmora {
 
 class App;
-struct CockpitVariables;
 
-void Timer7_Timer(App& app, CockpitVariables& vars);
+void Timer7_Timer(App& app);
 
 }  // namespace velmora

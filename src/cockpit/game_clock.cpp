@@ -1,6 +1,5 @@
 #include "cockpit/game_clock.h"
 
-#include "cockpit/cockpit_variables.h"
 #include "cockpit/fuel_gauge.h"
 #include "cockpit/fuel_text.h"
 #include "cockpit/master_lamp.h"
@@ -41,16 +40,16 @@ void SpeechBalloons(Form1& f) {
         f.Image76[0].setTop(7000).setVisible(false);
 }
 
-void ElapsedTime(Form1& f, CockpitVariables& vars) {
-    f.Label19.setCaption(std::to_string(vars.elapsedMinutes) + ":" + std::to_string(vars.elapsedSeconds));
-    if (++vars.elapsedSeconds == 60) {
-        vars.elapsedSeconds = 0;
-        ++vars.elapsedMinutes;
+void ElapsedTime(Form1& f) {
+    f.Label19.setCaption(std::to_string(f.elapsedMinutes) + ":" + std::to_string(f.elapsedSeconds));
+    if (++f.elapsedSeconds == 60) {
+        f.elapsedSeconds = 0;
+        ++f.elapsedMinutes;
     }
     // The first seconds of a game are protected while the fill and the first deal settle.
-    if (vars.elapsedMinutes != 0 || vars.elapsedSeconds < 1 || vars.elapsedSeconds > 6) return;
+    if (f.elapsedMinutes != 0 || f.elapsedSeconds < 1 || f.elapsedSeconds > 6) return;
     if (fuelValue(f) < 90) setFuel(f, 98);
-    if (vars.elapsedSeconds <= 3 && f.Image21.Visible()) f.Image21.setVisible(false);
+    if (f.elapsedSeconds <= 3 && f.Image21.Visible()) f.Image21.setVisible(false);
 }
 
 // A hit lights the HIT lamp for the rest of the second.
@@ -69,7 +68,7 @@ void LBL10(App& app) {
 }
 
 // The steps read what earlier steps of the same tick wrote, so their order is fixed.
-void Timer2_Timer(App& app, CockpitVariables& vars) {
+void Timer2_Timer(App& app) {
     Form1& f = app.form1();
     FrameSwap(f);
     LBL10(app);
@@ -84,9 +83,9 @@ void Timer2_Timer(App& app, CockpitVariables& vars) {
     FuelBand(app);
     ThreatIncrement(app);
     RadarPosition(app);
-    ThreatDisplay(app, vars);
+    ThreatDisplay(app);
     RadarNoise(app);
-    if (f.elapsedClockOn != 0) ElapsedTime(f, vars);
+    if (f.elapsedClockOn == 255) ElapsedTime(f);
     HitLamp(f);
     MasterLamp(app);
     DamageOverlayTimeout(app);

@@ -4,9 +4,8 @@
 namespace velmora {
 
 class App;
-struct CockpitVariables;
 
-void Timer2_Timer(App& app, CockpitVariables& vars);
+void Timer2_Timer(App& app);
 // The once-per-run reset of the fuel text at the first clock tick.
 void LBL10(App& app);
 void Timer5_Timer(App& app);

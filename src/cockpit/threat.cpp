@@ -1,6 +1,5 @@
 #include "cockpit/threat.h"
 
-#include "cockpit/cockpit_variables.h"
 #include "cockpit/fuel_text.h"
 #include "shell/app.h"
 #include "shell/form1.h"
@@ -81,16 +80,16 @@ void colourRays(Form1& f, Color color) {
     for (auto& [i, ray] : f.Line5.members()) ray->setBorderColor(color).setVisible(true);
 }
 
-void lockOn(Form1& f, CockpitVariables& vars) {
+void lockOn(Form1& f) {
     for (int i = 0; i < 10; ++i)
         f.Line25[i]
             .setBorderColor(kBeams[i / 2].lockOn)
             .setX2(f.Image12.Left() + kBeams[i / 2].offset)
             .setY2(f.Image12.Top() + 120)
             .setVisible(true);
-    vars.lockTop = static_cast<std::int16_t>(std::lround(f.Image12.Top()));
-    vars.lockLeft = static_cast<std::int16_t>(std::lround(f.Image12.Left()));
-    f.Image18.move(vars.lockLeft - 540, vars.lockTop - 460).showPictureOf(f.Image73[0]).setVisible(true);
+    f.lockTop = static_cast<std::int16_t>(std::lround(f.Image12.Top()));
+    f.lockLeft = static_cast<std::int16_t>(std::lround(f.Image12.Left()));
+    f.Image18.move(f.lockLeft - 540, f.lockTop - 460).showPictureOf(f.Image73[0]).setVisible(true);
     hideDamageOverlay(f);
     showHitSensitive(f, true);
     f.Label45[0].setBackColor(kPanelLampLit);
@@ -111,13 +110,13 @@ void hitShip(Form1& f) {
 }
 
 // A ship still on the locked cell is hit; moving away in time escapes.
-void fire(Form1& f, CockpitVariables& vars) {
-    if (f.Image12.Top() == vars.lockTop && f.Image12.Left() == vars.lockLeft) hitShip(f);
+void fire(Form1& f) {
+    if (f.Image12.Top() == f.lockTop && f.Image12.Left() == f.lockLeft) hitShip(f);
     for (int i = 0; i < 10; ++i) f.Line25[i].setBorderColor(kBeams[i / 2].fire);
     f.Image18.showPictureOf(f.Image73[1]);
     colourRays(f, kRed);
-    vars.lockTop = 0;
-    vars.lockLeft = 0;
+    f.lockTop = 0;
+    f.lockLeft = 0;
 }
 
 void endOfCycle(Form1& f) {
@@ -170,7 +169,7 @@ void ThreatIncrement(App& app) {
     }
 }
 
-void ThreatDisplay(App& app, CockpitVariables& vars) {
+void ThreatDisplay(App& app) {
     Form1& f = app.form1();
     double v = threatValue(f);
     threatPictureAndBars(f, v);
@@ -179,8 +178,8 @@ void ThreatDisplay(App& app, CockpitVariables& vars) {
         ++f.attackFlashStep;
         int step = f.attackFlashStep;
         if (step >= 1 && step <= 6) f.Label34.setVisible(true);
-        if (step == 1 || step == 3 || step == 5) lockOn(f, vars);
-        if (step == 2 || step == 4 || step == 6) fire(f, vars);
+        if (step == 1 || step == 3 || step == 5) lockOn(f);
+        if (step == 2 || step == 4 || step == 6) fire(f);
     } else {
         f.Label34.setVisible(false);
     }

@@ -4,12 +4,11 @@
 namespace velmora {
 
 class App;
-struct CockpitVariables;
 
 // Raises the threat by a random amount that grows with the level.
 void ThreatIncrement(App& app);
 // Threat picture and bars, and the lock-on and fire steps of an Attack cycle.
-void ThreatDisplay(App& app, CockpitVariables& vars);
+void ThreatDisplay(App& app);
 void DamageOverlayTimeout(App& app);
 
 }  // namespace velmora

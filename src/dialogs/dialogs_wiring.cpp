@@ -18,6 +18,7 @@ void wire(App& app, Form2& d) {
     d.Command5.onClick = [&app] { Command5_Click(app); };
     d.Command6.onClick = [&app] { Command6_Click(app); };
     d.Command7.onClick = [&app] { Command7_Click(app); };
+    d.Command8.onClick = [&app] { Command8_Click(app); };
     d.Check1.onClick = [&app] { Check1_Click(app); };
     d.Check2.onClick = [&app] { Check2_Click(app); };
     for (auto& [i, option] : d.Option4.members()) option->onClick = [&app] { Option4_Click(app); };

@@ -1,6 +1,7 @@
 #include "dialogs/settings.h"
 
 #include "dialogs/form2.h"
+#include "scoreboard/scoreboard.h"
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
@@ -19,11 +20,15 @@ void Form2_Load(App& app) {
 
 void Form2_Unload(App& app) { LogLine(app, ">ゲーム動作設定画面アンロード"); }
 
-void ShowSettings(App& app) {
+void SettingsEntry(App& app) {
     Form1& f = app.form1();
     f.menuCursor = 4;
     f.Image19.move(2640, 4200);
     f.Label49.setCaption("CUSTOMIZE");
+    OpenSettings(app);
+}
+
+void OpenSettings(App& app) {
     LogLine(app, ">ゲーム動作設定画面ロード");
     app.form2().show();
 }
@@ -77,6 +82,11 @@ void Command7_Click(App& app) {
     }
     COM7(app);
     app.msgBox("画面サイズが初期値と一致しないので、正常に修正しました。", MsgIcon::Information, MsgButtons::Ok, title);
+}
+
+void Command8_Click(App& app) {
+    LogLine(app, ">ゲーム設定画面、スコアボードの値　初期化");
+    Reset(app);
 }
 
 void Command5_Click(App& app) { app.form2().hide(); }

@@ -148,7 +148,7 @@ void RUN(App& app) {
     f.Image12.setEnabled(true).setVisible(true);
     f.Label26.setForeColor(kLitStandby);
     lampsForPlay(f);
-    f.elapsedClockOn = -1;
+    f.elapsedClockOn = 255;
     f.Ball1.move(f.Image12.Left(), f.Image12.Top());
     instrumentsForPlay(f);
     f.cornerHits = 0;

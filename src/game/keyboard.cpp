@@ -1,5 +1,6 @@
 #include "game/keyboard.h"
 
+#include "dialogs/hide.h"
 #include "game/number_text.h"
 #include "shell/app.h"
 #include "shell/form1.h"
@@ -9,6 +10,7 @@ namespace velmora {
 
 namespace {
 
+constexpr int kEscape = 27;
 constexpr int kDelete = 46;
 constexpr int kLeft = 37;
 constexpr int kUp = 38;
@@ -154,6 +156,7 @@ void KEYMISS(App& app) {
 
 void Form_KeyDown(App& app, int keyCode) {
     Form1& f = app.form1();
+    if (keyCode == kEscape) Hide2(app);
     if (keyCode == kDelete) SET41S(app);
     if (f.menuMode == 0) gameKey(app, keyCode);
     if (f.menuMode == -1) titleMenuKey(app, keyCode);

@@ -1,5 +1,6 @@
 #include "game/keyboard.h"
 
+#include "dialogs/settings.h"
 #include "game/game.h"
 #include "machines/machine_select.h"
 #include "scoreboard/scoreboard.h"
@@ -36,7 +37,6 @@ void showEntry(Form1& f) {
     f.Label49.setCaption(look.caption);
 }
 
-// The settings and version windows are not part of this build yet: entries 4 and 5 do nothing on Enter.
 void runEntry(App& app) {
     Form1& f = app.form1();
     switch (f.menuCursor) {
@@ -44,11 +44,13 @@ void runEntry(App& app) {
             RUN(app);
             break;
         case 2:
-            HighS(app);
-            f.Timer12.setEnabled(true);
+            OpenScoreBoard(app);
             break;
         case 3:
             Select1(app);
+            break;
+        case 4:
+            OpenSettings(app);
             break;
         case 6:
             EndSB(app);

@@ -152,7 +152,11 @@ void Form::variable(const std::string& name, T& ref) {
         static_assert(std::is_arithmetic_v<T>, "window-level variables are numbers or texts");
         a.type = ValueType::Number;
         a.get = [&ref] { return Value::ofNumber(static_cast<double>(ref)); };
-        a.set = [&ref](const Value& v) { ref = static_cast<T>(v.number); };
+        // Whole numbers wrap into the variable's width, as integer assignment does.
+        if constexpr (std::is_integral_v<T>)
+            a.set = [&ref](const Value& v) { ref = static_cast<T>(static_cast<long long>(v.number)); };
+        else
+            a.set = [&ref](const Value& v) { ref = static_cast<T>(v.number); };
     }
     variables_[name] = std::move(a);
 }

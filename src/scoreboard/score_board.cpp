@@ -156,12 +156,11 @@ void HighSE(App& app) {
     restCockpit(f);
     restTitleMenu(f);
     f.scoreBoardTick = 0;
+    f.elapsedSeconds = 0;
+    f.elapsedMinutes = 0;
     restThreat(f);
     LogLine(app, ">スコアボード　アンロード");
     f.StatusBar1.setText("");
-    // The game clock keeps its count elsewhere; the window publishes it under these names.
-    for (const char* name : {"elapsedSeconds", "elapsedMinutes"})
-        if (auto count = f.variable(name)) count->set(Value::ofNumber(0));
 }
 
 }  // namespace velmora

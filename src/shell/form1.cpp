@@ -44,9 +44,14 @@ Form1::Form1(Scheduler& scheduler, MusicPlayer& music)
     variable("reserve10Count", reserve10Count);
     variable("reserve20Count", reserve20Count);
     variable("elapsedClockOn", elapsedClockOn);
+    variable("elapsedMinutes", elapsedMinutes);
+    variable("elapsedSeconds", elapsedSeconds);
     variable("fuelFillStep", fuelFillStep);
     variable("threatIncrement", threatIncrement);
     variable("attackFlashStep", attackFlashStep);
+    variable("lockTop", lockTop);
+    variable("lockLeft", lockLeft);
+    variable("bankSweepStep", bankSweepStep);
     variable("bankLampColorText", bankLampColorText);
     variable("focusButtonLit", focusButtonLit);
     variable("titleRed", titleRed);

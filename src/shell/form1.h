@@ -64,10 +64,15 @@ public:
     std::uint8_t cornerHits = 0;
     std::int16_t reserve10Count = 0;
     std::int16_t reserve20Count = 0;
-    std::int16_t elapsedClockOn = 0;
+    std::uint8_t elapsedClockOn = 0;  // 0 off, 255 on
+    std::int16_t elapsedMinutes = 0;
+    std::int16_t elapsedSeconds = 0;
     std::int16_t fuelFillStep = 0;
     float threatIncrement = 0;
     std::int16_t attackFlashStep = 0;
+    std::int16_t lockTop = 0;
+    std::int16_t lockLeft = 0;
+    std::int16_t bankSweepStep = 0;
     std::string bankLampColorText;
     std::int16_t focusButtonLit = 0;
 

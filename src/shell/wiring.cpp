@@ -42,14 +42,11 @@ void wire(App& app, Form1& f) {
     f.Timer4.onTick = [&app] { Timer4_Timer(app); };
     f.Timer8.onTick = [&app] { Timer8_Timer(app); };
     f.Label4.onClick = [&app] { RUN(app); };
-    f.Label5.onClick = [&app, &f] {
-        HighS(app);
-        f.Timer12.setEnabled(true);
-    };
+    f.Label5.onClick = [&app] { OpenScoreBoard(app); };
     f.Label30.onClick = [&app] { Select1(app); };
-    f.Label6.onClick = [&app] { ShowSettings(app); };
+    f.Label6.onClick = [&app] { SettingsEntry(app); };
     f.Label7.onClick = [&app] { Label7_Click(app); };
-    f.Set1.onClick = [&app] { ShowSettings(app); };
+    f.Set1.onClick = [&app] { SettingsEntry(app); };
     f.ForB1.onClick = [&app] { ForB1_Click(app); };
     f.End1.onClick = [&app] { EndSB(app); };
 
