@@ -137,8 +137,12 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
             auto* t = new QPlainTextEdit(parent);
             t->setReadOnly(true);
             t->setFrameShape(QFrame::Box);
-            t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            // A box of one line's height is a field; a taller one a scrolling page.
+            const bool singleLine = e.Height() < 400;
+            t->setVerticalScrollBarPolicy(singleLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+            t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setLineWrapMode(QPlainTextEdit::NoWrap);
+            if (singleLine) t->document()->setDocumentMargin(1);
             return t;
         }
         case Kind::CheckBox: {
@@ -272,8 +276,19 @@ double FormWindow::frameHeight() const { return form_.menuBar().empty() ? kFrame
 
 QSize FormWindow::pixelSizeFor(double width, double height) const {
     int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
-    return QSize(std::max(0, int((width - kFrameWidth) / kTwipsPerPixel + 0.5)),
-                 std::max(0, int((height - frameHeight()) / kTwipsPerPixel + 0.5)) + menu);
+    QSize size(std::max(0, int((width - kFrameWidth) / kTwipsPerPixel + 0.5)),
+               std::max(0, int((height - frameHeight()) / kTwipsPerPixel + 0.5)));
+    // A window whose size the game does not follow is made large enough for all it holds.
+    if (!form_.onResize) size = size.expandedTo(contentSize());
+    return size + QSize(0, menu);
+}
+
+QSize FormWindow::contentSize() const {
+    QRectF all;
+    for (auto& e : form_.elements())
+        if (!e->container() && e->kind() != Kind::StatusBar && e->Visible()) all |= root_->toPixels(e->rect());
+    int status = statusElement_ ? statusBar()->height() : 0;
+    return QSize(int(all.right()) + 8, int(all.bottom()) + 8 + status);
 }
 
 void FormWindow::formChanged(Form& f) {
@@ -304,8 +319,9 @@ void FormWindow::formChanged(Form& f) {
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (detached_) return;
-    // A window shrunk to nothing keeps the model's 0 x 0, whatever the window system allows.
-    if (syncingSize_ || app_.ended() || (form_.Width() == 0 && form_.Height() == 0)) return;
+    // Only the main window's size is followed by the game; one shrunk to nothing keeps the
+    // model's 0 x 0, whatever the window system allows.
+    if (syncingSize_ || app_.ended() || !form_.onResize || (form_.Width() == 0 && form_.Height() == 0)) return;
     int menu = menuWidget() ? menuWidget()->height() : 0;
     form_.setSize(width() * kTwipsPerPixel + kFrameWidth, (height() - menu) * kTwipsPerPixel + frameHeight());
 }

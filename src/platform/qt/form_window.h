@@ -43,6 +43,7 @@ private:
     void syncMenu(MenuEntry& m, QAction* a);
     QSize pixelSizeFor(double width, double height) const;
     double frameHeight() const;
+    QSize contentSize() const;
     QCursor cursorFor(Pointer p) const;
 
     App& app_;
