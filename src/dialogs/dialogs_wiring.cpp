@@ -14,6 +14,7 @@ void wire(App& app, Form2& d) {
     d.onUnload = [&app] { Form2_Unload(app); };
     d.Command1.onClick = [&app] { Command1_Click(app); };
     d.Command2.onClick = [&app] { Command2_Click(app); };
+    d.Command3.onClick = [&app] { Command3_Click(app); };
     d.Command4.onClick = [&app] { Command4_Click(app); };
     d.Command5.onClick = [&app] { Command5_Click(app); };
     d.Command6.onClick = [&app] { Command6_Click(app); };

@@ -1,6 +1,7 @@
 #include "dialogs/hide.h"
 
 #include "dialogs/form2.h"
+#include "dialogs/form5.h"
 #include "dialogs/form7.h"
 #include "shell/app.h"
 #include "shell/event_log.h"
@@ -34,15 +35,19 @@ void Hide2(App& app) {
         pauseRunningGame(app);
         app.form2().hide();
         f.hide();
+        app.form5().hide();
         app.form7().show();
+        app.form5().Timer1.setEnabled(false);
         LogLine(app, ">雲隠れの術～！（ダミーあり）を実行しました。");
     } else if (behaviour == "1") {
         pauseRunningGame(app);
         app.form2().hide();
+        app.form5().hide();
         app.form7().hide();
         f.setSize(0, 0);
         f.setCaption("");
         f.setIcon(nullptr);
+        app.form5().Timer1.setEnabled(false);
         app.msgBox("Delete(Del)キーで元に戻ります", MsgIcon::Information, MsgButtons::Ok, "");
         LogLine(app, ">雲隠れの術～！（ダミーなし）を実行しました。");
     } else if (behaviour == "2") {

@@ -1,6 +1,7 @@
 #include "dialogs/settings.h"
 
 #include "dialogs/form2.h"
+#include "dialogs/version.h"
 #include "scoreboard/scoreboard.h"
 #include "shell/app.h"
 #include "shell/event_log.h"
@@ -68,25 +69,18 @@ void Option4_Click(App& app) {
 }
 
 void Command7_Click(App& app) {
-    Form1& f = app.form1();
     LogLine(app, ">ゲーム設定画面、画面サイズ修正プログラム作動・・・");
-    const char* title = "[VELMO] ゲーム画面サイズ修正";
-    const bool bar = f.StatusBar1.Visible();
-    if (f.Width() == 9960) {
-        const bool normal = (f.Height() == 9330 && bar) || (f.Height() == 9090 && !bar);
-        if (normal) {
-            app.msgBox("画面サイズは正常です。修正の必要はありません。", MsgIcon::Information, MsgButtons::Ok, title);
-            return;
-        }
-        if (f.Height() != 9330 && f.Height() != 9090) return;
-    }
-    COM7(app);
-    app.msgBox("画面サイズが初期値と一致しないので、正常に修正しました。", MsgIcon::Information, MsgButtons::Ok, title);
+    CorrectSize(app);
 }
 
 void Command8_Click(App& app) {
     LogLine(app, ">ゲーム設定画面、スコアボードの値　初期化");
     Reset(app);
+}
+
+void Command3_Click(App& app) {
+    OpenVersion(app);
+    LogLine(app, ">バージョン情報表示");
 }
 
 void Command5_Click(App& app) { app.form2().hide(); }

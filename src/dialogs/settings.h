@@ -12,6 +12,7 @@ void SettingsEntry(App& app);
 void OpenSettings(App& app);
 void Command1_Click(App& app);
 void Command2_Click(App& app);
+void Command3_Click(App& app);
 void Command5_Click(App& app);
 void Command6_Click(App& app);
 void Command7_Click(App& app);

@@ -1,6 +1,7 @@
 #include "game/keyboard.h"
 
 #include "dialogs/settings.h"
+#include "dialogs/version.h"
 #include "game/game.h"
 #include "machines/machine_select.h"
 #include "scoreboard/scoreboard.h"
@@ -51,6 +52,9 @@ void runEntry(App& app) {
             break;
         case 4:
             OpenSettings(app);
+            break;
+        case 5:
+            OpenVersion(app);
             break;
         case 6:
             EndSB(app);

@@ -2,6 +2,8 @@
 
 #include "dialogs/dialogs_wiring.h"
 #include "dialogs/form2.h"
+#include "dialogs/form5.h"
+#include "dialogs/version.h"
 #include "dialogs/form7.h"
 #include "shell/form1.h"
 #include "shell/wiring.h"
@@ -28,8 +30,15 @@ F& App::ensure(std::unique_ptr<F>& slot) {
     return *slot;
 }
 
+template <class F>
+void App::destroy(std::unique_ptr<F>& slot) {
+    if (onFormDestroyed) onFormDestroyed(*slot);
+    slot.reset();
+}
+
 Form1& App::form1() { return ensure(form1_); }
 Form2& App::form2() { return ensure(form2_); }
+Form5& App::form5() { return ensure(form5_); }
 Form7& App::form7() { return ensure(form7_); }
 
 void App::start() {
@@ -47,6 +56,7 @@ std::vector<Form*> App::loadedForms() const {
     std::vector<Form*> forms;
     if (form1_) forms.push_back(form1_.get());
     if (form2_) forms.push_back(form2_.get());
+    if (form5_) forms.push_back(form5_.get());
     if (form7_) forms.push_back(form7_.get());
     return forms;
 }
@@ -83,11 +93,11 @@ void App::focusGained() {
 void App::closeBox(Form& form) {
     if (ended_) return;
     if (form.onUnload) form.onUnload();
-    // The settings dialog is destroyed by its close box; the next use creates it anew.
-    if (&form == form2_.get() && !ended_) {
-        if (onFormDestroyed) onFormDestroyed(form);
-        form2_.reset();
-    }
+    // The settings dialog and the version window are destroyed by their close boxes;
+    // the next use creates them anew.
+    if (ended_) return;
+    if (&form == form2_.get()) destroy(form2_);
+    else if (&form == form5_.get()) destroy(form5_);
 }
 
 }  // namespace velmora

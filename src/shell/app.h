@@ -14,6 +14,7 @@ namespace velmora {
 
 class Form1;
 class Form2;
+class Form5;
 class Form7;
 
 class App {
@@ -36,6 +37,7 @@ public:
     // The first reference to a window creates it hidden and runs its load.
     Form1& form1();
     Form2& form2();
+    Form5& form5();
     Form7& form7();
     Form* loadedForm(const std::string& name) const;  // nullptr while not loaded
     std::vector<Form*> loadedForms() const;
@@ -58,9 +60,12 @@ public:
 private:
     template <class F>
     F& ensure(std::unique_ptr<F>& slot);
+    template <class F>
+    void destroy(std::unique_ptr<F>& slot);
 
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_;
+    std::unique_ptr<Form5> form5_;
     std::unique_ptr<Form7> form7_;
     bool ended_ = false;
 };

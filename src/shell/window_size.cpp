@@ -28,7 +28,7 @@ void COM7(App& app) {
     f.setWidth(kStandardWidth);
 }
 
-void SET41S(App& app) {
+void CorrectSize(App& app) {
     Form1& f = app.form1();
     const bool bar = f.StatusBar1.Visible();
     const double standardHeight = bar ? kHeightWithStatusBar : kHeightWithoutStatusBar;
@@ -40,7 +40,12 @@ void SET41S(App& app) {
     } else if (aStandardHeight) {
         app.msgBox("画面サイズは正常です。修正の必要はありません。", MsgIcon::Information, MsgButtons::Ok, title);
     }
+}
+
+void SET41S(App& app) {
+    CorrectSize(app);
     // Undoes what the emergency hide did to the window.
+    Form1& f = app.form1();
     f.setCaption("VELMORA");
     f.setIcon(f.Image16[2].Picture());
 }

@@ -8,6 +8,8 @@ class App;
 void Form_Resize(App& app);
 // The size correction: back to the standard size, with a box that says whether it was needed.
 void SET41S(App& app);
+// Back to the standard size where the size is off, with a box saying which it was.
+void CorrectSize(App& app);
 // The standard size, with or without the status bar.
 void COM7(App& app);
 // The status bar switch of the menu.

@@ -3,6 +3,7 @@
 #include "cockpit/cockpit_wiring.h"
 #include "dialogs/hide.h"
 #include "dialogs/settings.h"
+#include "dialogs/version.h"
 #include "game/game.h"
 #include "game/game_wiring.h"
 #include "machines/machine_select.h"
@@ -45,7 +46,9 @@ void wire(App& app, Form1& f) {
     f.Label5.onClick = [&app] { OpenScoreBoard(app); };
     f.Label30.onClick = [&app] { Select1(app); };
     f.Label6.onClick = [&app] { SettingsEntry(app); };
+    f.Label29.onClick = [&app] { VersionEntry(app); };
     f.Label7.onClick = [&app] { Label7_Click(app); };
+    f.Vers1.onClick = [&app] { VersionEntry(app); };
     f.Set1.onClick = [&app] { SettingsEntry(app); };
     f.ForB1.onClick = [&app] { ForB1_Click(app); };
     f.End1.onClick = [&app] { EndSB(app); };
