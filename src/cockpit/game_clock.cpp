@@ -82,6 +82,7 @@ void Timer2_Timer(App& app) {
     SpeechBalloons(f);
     FuelBand(app);
     ThreatIncrement(app);
+    f.takeFocus();
     RadarPosition(app);
     ThreatDisplay(app);
     RadarNoise(app);

@@ -11,9 +11,12 @@ void stop(SoundObject& o) {
     if (o.isRunning()) o.close();
 }
 
-// A track that has ended starts again, so the music never falls silent in a game.
-void keepPlaying(SoundObject& o) {
-    if (!o.isRunning()) o.play();
+// A track that has ended starts again, so the music never falls silent in a game;
+// the player must not keep the keyboard.
+void keepPlaying(Form1& f, SoundObject& o) {
+    if (o.isRunning()) return;
+    o.play();
+    f.takeFocus();
 }
 
 // At most one of the game's three tracks plays, and none while the sound is off.
@@ -21,7 +24,7 @@ void playOnly(Form1& f, SoundObject& track) {
     bool soundOn = f.Image41[2].shows(f.Image41[1]);
     for (SoundObject* o : {&f.OLE1, &f.OLE5, &f.OLE6})
         if (!soundOn || o != &track) stop(*o);
-    if (soundOn) keepPlaying(track);
+    if (soundOn) keepPlaying(f, track);
 }
 
 }  // namespace

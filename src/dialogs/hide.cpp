@@ -44,7 +44,8 @@ void Hide2(App& app) {
         app.form2().hide();
         app.form5().hide();
         app.form7().hide();
-        f.setSize(0, 0);
+        f.setHeight(0);
+        f.setWidth(0);
         f.setCaption("");
         f.setIcon(nullptr);
         app.form5().Timer1.setEnabled(false);

@@ -15,6 +15,7 @@ namespace velmora {
 
 void Form2_Load(App& app) {
     Form2& d = app.form2();
+    d.setIcon(app.form1().Image16[2].Picture());
     d.Label2.setEnabled(false);
     d.Label3.setEnabled(false);
 }

@@ -113,6 +113,9 @@ void Form5_Timer1_Timer(App& app) {
     Form1& f = app.form1();
     if (d.versionTick < kLastTick) ++d.versionTick;
     const int tick = d.versionTick;
+    // While no game runs the window keeps the keyboard; during a game only its
+    // opening and its second tune take it.
+    if (!f.Timer1.Enabled() || tick == 1 || tick == 100) d.takeFocus();
     if (tick <= 44) riseOneStep(d);
     sweep(d, tick);
     switch (tick) {

@@ -161,6 +161,7 @@ void RUN(App& app) {
     for (int i = 0; i <= 4; ++i) f.Image39[i].showPictureOf(f.Image37[11 + i]);
     f.Image77.setVisible(true);
     f.OLE1.play();
+    f.takeFocus();
     f.OLE5.close();
     f.OLE6.close();
     f.StatusBar1.setText("簡易ゲーム操作説明：←、→キーで移動　スペースキーで攻撃！");

@@ -62,6 +62,7 @@ void Option1_Click(App& app, int index) {
             LogLine(app, ">マシーン、[ " + button->Caption() + " ]を選択");
             break;
         }
+    f.takeFocus();
     f.menuMode = -1;
     f.Timer8.setEnabled(true);
     f.Label49.setVisible(true);

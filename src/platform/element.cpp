@@ -71,6 +71,7 @@ Element& Element::setBackStyle(int v) { return assign(backStyle_, v); }
 Element& Element::setFillStyle(FillStyle v) { return assign(fillStyle_, v); }
 Element& Element::setShape(ShapeType v) { return assign(shape_, v); }
 Element& Element::setBorderWidth(int v) { return assign(borderWidth_, v); }
+Element& Element::setDotted(bool v) { return assign(dotted_, v); }
 Element& Element::setBorder(bool v) { return assign(border_, v); }
 Element& Element::setAlignment(Alignment a) { return assign(alignment_, a); }
 Element& Element::setX1(double v) { return assign(x1_, v); }

@@ -106,6 +106,8 @@ public:
     Element& setShape(ShapeType v);
     int BorderWidth() const { return borderWidth_; }
     Element& setBorderWidth(int v);
+    bool dotted() const { return dotted_; }
+    Element& setDotted(bool v);
     bool hasBorder() const { return border_; }
     Element& setBorder(bool v);
     Alignment alignment() const { return alignment_; }
@@ -191,6 +193,7 @@ private:
     FillStyle fillStyle_ = FillStyle::Transparent;
     ShapeType shape_ = ShapeType::Rectangle;
     int borderWidth_ = 1;
+    bool dotted_ = false;
     bool border_ = false;
     Alignment alignment_ = Alignment::Left;
     double x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;

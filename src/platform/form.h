@@ -25,6 +25,7 @@ public:
     virtual void elementChanged(Element& e) = 0;
     virtual void menuChanged(MenuEntry& m) = 0;
     virtual void formChanged(Form& f) = 0;
+    virtual void focusRequested(Form&) {}
 };
 
 class Form {
@@ -53,6 +54,10 @@ public:
     void setKeyPreview(bool v) { keyPreview_ = v; }
     Pointer MousePointer() const { return pointer_; }
     void setMousePointer(Pointer p);
+    // Gives this window the keyboard; headless, nothing holds the keyboard.
+    void takeFocus() {
+        if (observer_) observer_->focusRequested(*this);
+    }
     Color BackColor() const { return backColor_; }
     void setBackColor(Color c);
     // Shown first in the middle of the screen rather than where the system puts new windows.

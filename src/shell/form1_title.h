@@ -66,7 +66,7 @@ struct Form1Title {
                           .setAlignment(Alignment::Center);
     Element& Line1 = f_.add(Kind::Line, "Line1", &p_.Picture1).setLine(2880, 3120, 2880, 5040).setBorderColor(0x80C0FF);
     Element& Line3 =
-        f_.add(Kind::Line, "Line3", &p_.Picture1).setBorderColor(0x808080).setBorderWidth(3).setVisible(false);
+        f_.add(Kind::Line, "Line3", &p_.Picture1).setBorderColor(0x808080).setBorderWidth(3).setDotted(true).setVisible(false);
     Element& Label4 = f_.add(Kind::Label, "Label4", &p_.Picture1);
     Element& Label5 = f_.add(Kind::Label, "Label5", &p_.Picture1);
     Element& Label30 = f_.add(Kind::Label, "Label30", &p_.Picture1);

@@ -40,6 +40,7 @@ void image41_Click(App& app, int index) {
             break;
         }
         case 6:
+            f.takeFocus();
             f.focusButtonLit = 1;
             f.Image41[6].showPictureOf(f.Image41[4]);
             f.Timer11.setEnabled(true);

@@ -316,6 +316,12 @@ void FormWindow::formChanged(Form& f) {
     }
 }
 
+void FormWindow::focusRequested(Form&) {
+    if (!isVisible()) return;
+    if (!isActiveWindow()) activateWindow();
+    root_->setFocus();
+}
+
 void FormWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     if (detached_) return;

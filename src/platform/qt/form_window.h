@@ -28,6 +28,7 @@ public:
     void elementChanged(Element& e) override;
     void menuChanged(MenuEntry& m) override;
     void formChanged(Form& f) override;
+    void focusRequested(Form& f) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

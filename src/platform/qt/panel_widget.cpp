@@ -162,6 +162,7 @@ void PanelWidget::paintElement(QPainter& p, const Element& e) const {
             QPen pen(qcolor(e.BorderColor()));
             pen.setWidthF(std::max(1, e.BorderWidth()));
             pen.setCapStyle(Qt::FlatCap);
+            if (e.dotted()) pen.setStyle(Qt::DotLine);
             p.setPen(pen);
             p.drawLine(toPixels(e.X1(), e.Y1()), toPixels(e.X2(), e.Y2()));
             return;
