@@ -6,6 +6,7 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/title.h"
 #include "shell/window_size.h"
 
 #include <map>
@@ -23,10 +24,7 @@ void Form2_Load(App& app) {
 void Form2_Unload(App& app) { LogLine(app, ">ゲーム動作設定画面アンロード"); }
 
 void SettingsEntry(App& app) {
-    Form1& f = app.form1();
-    f.menuCursor = 4;
-    f.Image19.move(2640, 4200);
-    f.Label49.setCaption("CUSTOMIZE");
+    pointAtEntry(app.form1(), 4);
     OpenSettings(app);
 }
 

@@ -4,6 +4,7 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/title.h"
 
 #include <cstdint>
 #include <string>
@@ -76,10 +77,7 @@ const char* const kDriveTypes[] = {"不明", "リムーバブルディスク", "
 }  // namespace
 
 void VersionEntry(App& app) {
-    Form1& f = app.form1();
-    f.menuCursor = 5;
-    f.Image19.move(2640, 4560);
-    f.Label49.setCaption("INF - VERSION");
+    pointAtEntry(app.form1(), 5);
     OpenVersion(app);
     LogLine(app, ">バージョン情報表示");
 }

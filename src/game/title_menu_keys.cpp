@@ -8,8 +8,8 @@
 #include "shell/app.h"
 #include "shell/exit.h"
 #include "shell/form1.h"
+#include "shell/title.h"
 
-#include <array>
 
 namespace velmora {
 
@@ -20,22 +20,10 @@ constexpr int kUp = 38;
 constexpr int kDown = 40;
 constexpr int kEntries = 6;
 
-struct MenuEntryLook {
-    double cursorTop;
-    const char* caption;
-};
-constexpr std::array<MenuEntryLook, kEntries> kEntryLooks{{{3120, "GAME START !!"},
-                                                           {3480, "SCORE BOARD"},
-                                                           {3840, "MACHINE SELECT"},
-                                                           {4200, "CUSTOMIZE"},
-                                                           {4560, "INF - VERSION"},
-                                                           {4920, "END"}}};
-
 void showEntry(Form1& f) {
     if (f.menuCursor < 1 || f.menuCursor > kEntries) return;
-    const MenuEntryLook& look = kEntryLooks[static_cast<std::size_t>(f.menuCursor - 1)];
-    f.Image19.move(2640, look.cursorTop).setVisible(true);
-    f.Label49.setCaption(look.caption);
+    pointAtEntry(f, f.menuCursor);
+    f.Image19.setVisible(true);
 }
 
 void runEntry(App& app) {

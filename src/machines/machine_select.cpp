@@ -3,6 +3,7 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/title.h"
 
 #include <array>
 #include <string>
@@ -37,9 +38,7 @@ void Select1(App& app) {
     f.Label31.setVisible(true);
     f.Label51[0].setVisible(false);
     f.Label51[1].setVisible(false);
-    f.menuCursor = 3;
-    f.Image19.move(2640, 3840);
-    f.Label49.setCaption("MACHINE SELECT");
+    pointAtEntry(f, 3);
     restartTitleFade(f);
     f.Timer4.setEnabled(false);
     f.StatusBar1.setText("");

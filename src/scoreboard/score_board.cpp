@@ -6,6 +6,7 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/title.h"
 
 #include <array>
 
@@ -88,9 +89,7 @@ void restTitleMenu(Form1& f) {
     f.menuMode = -1;
     f.Image19.setVisible(true);
     bool ranDry = f.Label2.Visible();
-    f.menuCursor = ranDry ? 1 : 2;
-    f.Image19.move(2640, ranDry ? 3120 : 3480);
-    f.Label49.setCaption(ranDry ? "GAME START !!" : "SCORE BOARD");
+    pointAtEntry(f, ranDry ? 1 : 2);
     f.Label2.setVisible(false);
 }
 

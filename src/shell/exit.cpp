@@ -3,6 +3,7 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/title.h"
 
 #include <string>
 
@@ -47,9 +48,7 @@ void EndSB(App& app) {
 
 void Label7_Click(App& app) {
     Form1& f = app.form1();
-    f.menuCursor = 6;
-    f.Image19.move(2640, 4920);
-    f.Label49.setCaption("END");
+    pointAtEntry(f, 6);
     if (!confirmExit(app)) return;
     sayFarewellAndEnd(app);
 }

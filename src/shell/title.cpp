@@ -28,7 +28,25 @@ constexpr std::array<UnderlineStep, 11> kUnderline{{{3680, 3880, 4010},
                                                     {1880, 5680, 2660},
                                                     {1680, 5880, 2510}}};
 
+struct EntryLook {
+    double cursorTop;
+    const char* caption;
+};
+constexpr std::array<EntryLook, 6> kEntries{{{3120, "GAME START !!"},
+                                             {3480, "SCORE BOARD"},
+                                             {3840, "MACHINE SELECT"},
+                                             {4200, "CUSTOMIZE"},
+                                             {4560, "INF - VERSION"},
+                                             {4920, "END"}}};
+
 }  // namespace
+
+void pointAtEntry(Form1& f, int entry) {
+    const EntryLook& look = kEntries[static_cast<std::size_t>(entry - 1)];
+    f.menuCursor = static_cast<std::int16_t>(entry);
+    f.Image19.move(2640, look.cursorTop);
+    f.Label49.setCaption(look.caption);
+}
 
 void Timer4_Timer(App& app) {
     Form1& f = app.form1();

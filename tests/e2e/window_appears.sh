@@ -4,19 +4,7 @@
 set -euo pipefail
 velmora=$1
 out=$2
-if [ -z "${DISPLAY_STARTED:-}" ]; then
-  exec env DISPLAY_STARTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
-fi
-export LC_ALL=C.UTF-8
-"$velmora" > "$out/e2e-velmora.log" 2>&1 &
-pid=$!
-trap 'kill $pid 2>/dev/null || true' EXIT
-
-# There is no window manager under Xvfb: focus the box ourselves.
-box=$(timeout 30 xdotool search --sync --onlyvisible --name "^お願い$" | head -n1)
-xdotool windowfocus --sync "$box"
-xdotool key Return
-win=$(timeout 30 xdotool search --sync --onlyvisible --name "^VELMORA$" | head -n1)
+source "$(dirname "$0")/../support/e2e_start.sh"
 sleep 1
 eval "$(xdotool getwindowgeometry --shell "$win")"
 echo "main window $WIDTH x $HEIGHT"

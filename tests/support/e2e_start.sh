@@ -1,0 +1,16 @@
+# Sourced by the tests of the real program: re-runs the test under Xvfb, starts
+# the program, answers its request box and leaves the main window's id in $win.
+# Expects $velmora (the program), $out (a folder for logs) and the test's own arguments.
+if [ -z "${DISPLAY_STARTED:-}" ]; then
+  exec env DISPLAY_STARTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+export LC_ALL=C.UTF-8
+"$velmora" > "$out/e2e-$(basename "$0" .sh).log" 2>&1 &
+pid=$!
+trap 'kill $pid 2>/dev/null || true' EXIT
+
+# There is no window manager under Xvfb: focus the box ourselves.
+box=$(timeout 30 xdotool search --sync --onlyvisible --name "^お願い$" | head -n1)
+xdotool windowfocus --sync "$box"
+xdotool key Return
+win=$(timeout 30 xdotool search --sync --onlyvisible --name "^VELMORA$" | head -n1)
