@@ -1,14 +1,20 @@
 #include "sound/midi_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <map>
 
 namespace velmora {
 
 namespace {
 
-constexpr std::size_t kMaxFileSize = 16 * 1024 * 1024;
+// A tune is a few kilobytes; anything far larger is not one of ours, and
+// reading it would stall the window's thread.
+constexpr std::size_t kMaxFileSize = 1024 * 1024;
 
 class Reader {
 public:
@@ -176,15 +182,28 @@ std::optional<MidiInfo> readMidi(const std::vector<std::uint8_t>& bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes;
-    char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buf, buf + in.gcount());
-        if (bytes.size() > kMaxFileSize) return std::nullopt;
+    // Without O_NONBLOCK, opening a FIFO waits for a writer for good; only a
+    // regular file is read at all, so no device or pipe can hold us up.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return std::nullopt;
+    struct FdCloser {
+        int fd;
+        ~FdCloser() { ::close(fd); }
+    } closer{fd};
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::uint64_t>(st.st_size) > kMaxFileSize)
+        return std::nullopt;
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(st.st_size) + 1);
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
     }
-    if (in.bad()) return std::nullopt;
+    if (got > kMaxFileSize) return std::nullopt;  // it grew while we read it
+    bytes.resize(got);
     return bytes;
 }
 

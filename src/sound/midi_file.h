@@ -17,7 +17,8 @@ struct MidiInfo {
 };
 
 std::optional<MidiInfo> readMidi(const std::vector<std::uint8_t>& bytes);
-// Reads at most a few megabytes; a missing, unreadable or larger file gives nullopt.
+// Reads a regular file of at most 1 MiB without ever blocking; anything else
+// (missing, unreadable, larger, a FIFO, a device, a folder) gives nullopt.
 std::optional<std::vector<std::uint8_t>> readFileBytes(const std::string& path);
 std::optional<MidiInfo> readMidiFile(const std::string& path);
 
