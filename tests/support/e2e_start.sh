@@ -5,6 +5,9 @@ if [ -z "${DISPLAY_STARTED:-}" ]; then
   exec env DISPLAY_STARTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 export LC_ALL=C.UTF-8
+# The sanitizer build checks the real program for leaks on its way out, except
+# inside the system libraries named in the suppressions.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 "$velmora" > "$out/e2e-$(basename "$0" .sh).log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
