@@ -3,6 +3,7 @@
 #include "dialogs/form2.h"
 #include "dialogs/form5.h"
 #include "dialogs/form7.h"
+#include "platform/display_text.h"
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
@@ -89,15 +90,15 @@ void Form7_Load(App& app) {
     // The lists show where the program lives, as a file manager would.
     namespace fs = std::filesystem;
     fs::path folder(app.system().programFolder());
-    d.Drive1.setCaption(folder.root_path().string());
-    d.Dir1.setCaption(folder.string());
+    d.Drive1.setCaption(displayText(folder.root_path().string()));
+    d.Dir1.setCaption(displayText(folder.string()));
     std::vector<std::string> files;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec))
         if (entry.is_regular_file(ec)) files.push_back(entry.path().filename().string());
     std::sort(files.begin(), files.end());
     std::string list;
-    for (const std::string& name : files) list += name + "\n";
+    for (const std::string& name : files) list += displayText(name) + "\n";
     d.File1.setCaption(list);
     d.Timer1.setEnabled(true);
 }

@@ -1,6 +1,7 @@
 #include "dialogs/version.h"
 
 #include "dialogs/form5.h"
+#include "platform/display_text.h"
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
@@ -171,7 +172,7 @@ void Form5_Label9_Click(App& app) {
     d.Label16.setCaption(groupedBytes(drive.total));
     d.Label18.setCaption(groupedBytes(drive.free));
     d.Label20.setCaption(groupedBytes(drive.available));
-    d.Label12.setCaption("◆パス： " + system.programFolder());
+    d.Label12.setCaption("◆パス： " + displayText(system.programFolder()));
     if (drive.type >= 0 && drive.type <= 5) d.Label14.setCaption(kDriveTypes[drive.type]);
     ScreenSize screen = system.screen();
     d.Label22.setCaption("(Pixel:) " + std::to_string(screen.width) + " × " + std::to_string(screen.height));

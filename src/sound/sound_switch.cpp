@@ -2,6 +2,7 @@
 
 #include "dialogs/form2.h"
 #include "dialogs/hide.h"
+#include "platform/display_text.h"
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
@@ -86,12 +87,12 @@ void Command4_Click(App& app) {
     Form1& f = app.form1();
     d.Command2.setEnabled(true);
     d.Frame5.setEnabled(true);
-    d.Label11.setCaption("APP PATH : " + app.system().programFolder());
+    d.Label11.setCaption("APP PATH : " + displayText(app.system().programFolder()));
     auto objects = f.soundObjects();
     auto lines = d.objectLines();
     for (std::size_t n = 0; n < objects.size(); ++n)
         if (!objects[n]->sourcePath().empty())
-            lines[n]->setCaption("#" + std::to_string(n + 1) + " : " + objects[n]->sourcePath());
+            lines[n]->setCaption("#" + std::to_string(n + 1) + " : " + displayText(objects[n]->sourcePath()));
     d.Label6.setCaption(app.clock().general(app.clock().now()));
 }
 

@@ -11,6 +11,10 @@
 #include <QScreen>
 #include <QStorageInfo>
 
+#include <fcntl.h>
+#include <limits.h>
+#include <unistd.h>
+
 #include <chrono>
 
 namespace velmora {
@@ -84,10 +88,25 @@ MsgAnswer QtBoxes::show(const MessageBoxRequest& box) {
     return mb.exec() == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
 }
 
-std::string QtSystem::programFolder() const { return QCoreApplication::applicationDirPath().toStdString(); }
+// The folder's bytes as the kernel has them: Qt's names are Unicode, and a
+// folder whose name is not valid UTF-8 would not survive the round trip.
+std::string QtSystem::programFolder() const {
+    std::string exe(PATH_MAX, '\0');
+    ssize_t n = readlink("/proc/self/exe", exe.data(), exe.size());
+    if (n <= 0 || static_cast<std::size_t>(n) >= exe.size())
+        return QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString();
+    exe.resize(static_cast<std::size_t>(n));
+    std::size_t slash = exe.rfind('/');
+    return slash == 0 ? "/" : exe.substr(0, slash);
+}
 
 DriveFacts QtSystem::drive() const {
-    QStorageInfo info(QCoreApplication::applicationDirPath());
+    // Qt takes a Unicode name; an open folder's link under /proc reaches the
+    // folder whatever bytes its own name holds.
+    int dir = open(programFolder().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return {};
+    QStorageInfo info(QString("/proc/self/fd/%1").arg(dir));
+    close(dir);
     if (!info.isValid()) return {};
     // A block device says whether it is removable in sysfs.
     QString device = QString::fromUtf8(info.device()).section('/', -1);
