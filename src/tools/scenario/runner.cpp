@@ -80,23 +80,31 @@ public:
 
     int execute(std::istream& in) {
         std::string line;
-        while (std::getline(in, line)) {
-            ++lineNo_;
-            if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (line.empty() || line[0] == '#') continue;
-            try {
-                command(line);
-            } catch (const ScriptError& e) {
-                out_ << file_ << ":" << lineNo_ << ": error: " << e.what() << "\n";
-                return 2;
-            } catch (const std::exception& e) {
-                out_ << file_ << ":" << lineNo_ << ": error: the game failed: " << e.what() << "\n";
-                return 2;
-            }
-            noteEnd();
-        }
-        return failed_ ? 1 : 0;
+        while (std::getline(in, line))
+            if (step(line) == 2) return 2;
+        return status();
     }
+
+    // One line of the file; 2 on a script error, else the status so far.
+    int step(std::string line) {
+        ++lineNo_;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#') return status();
+        try {
+            command(line);
+        } catch (const ScriptError& e) {
+            out_ << file_ << ":" << lineNo_ << ": error: " << e.what() << "\n";
+            return 2;
+        } catch (const std::exception& e) {
+            out_ << file_ << ":" << lineNo_ << ": error: the game failed: " << e.what() << "\n";
+            return 2;
+        }
+        noteEnd();
+        return status();
+    }
+
+    int status() const { return failed_ ? 1 : 0; }
+    Session* session() const { return session_.get(); }
 
 private:
     void command(const std::string& line) {
@@ -244,5 +252,14 @@ private:
 int runScenario(const std::string& fileName, std::istream& script, std::ostream& out) {
     return Run(fileName, out).execute(script);
 }
+
+struct ScenarioRun::Lines : Run {
+    using Run::Run;
+};
+
+ScenarioRun::ScenarioRun(const std::string& fileName, std::ostream& out) : run_(std::make_unique<Lines>(fileName, out)) {}
+ScenarioRun::~ScenarioRun() = default;
+int ScenarioRun::line(const std::string& text) { return run_->step(text); }
+Session* ScenarioRun::session() const { return run_->session(); }
 
 }  // namespace velmora
