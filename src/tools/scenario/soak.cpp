@@ -5,7 +5,7 @@
 #include "tools/scenario/runner.h"
 #include "tools/scenario/session.h"
 
-#include <cstdlib>
+#include <cstdio>
 #include <random>
 #include <sstream>
 #include <vector>
