@@ -86,8 +86,8 @@ private:
         Session& s = *run_->session();
         switch (uniform(0, 19)) {
             case 0: case 1: case 2: case 3: case 4: case 5:
-                return "key " + std::to_string(chance(0.9) ? kKeys[uniform(0, std::size(kKeys) - 1)] : uniform(0, 255));
-            case 6: case 7: case 8: case 9: case 10: return "wait " + std::to_string(waitMs());
+                return "key " + std::to_string(key(s));
+            case 6: case 7: case 8: case 9: case 10: return "wait " + std::to_string(waitMs(s));
             case 11: return menuEntry(s);
             case 12: case 13: return click(s);
             case 14: return chance(0.5) ? "focus lost" : "focus gained";
@@ -99,7 +99,15 @@ private:
         }
     }
 
-    int waitMs() {
+    // In a game a player fires far more often than anything else.
+    int key(Session& s) {
+        if (s.app.form1().menuMode == 0 && chance(0.4)) return 32;
+        return chance(0.9) ? kKeys[uniform(0, std::size(kKeys) - 1)] : uniform(0, 255);
+    }
+
+    // A game is played at the pace of the keys; elsewhere time may pass at length.
+    int waitMs(Session& s) {
+        if (s.app.form1().menuMode == 0 && s.app.form1().Image12.Visible() && chance(0.9)) return uniform(1, 300);
         switch (uniform(0, 19)) {
             case 0: return uniform(60000, 600000);
             case 1: case 2: case 3: return uniform(5000, 60000);
