@@ -16,7 +16,8 @@ int main(int argc, char** argv) {
     std::printf("folder ");
     for (unsigned char c : folder) std::printf("%02x", c);
     std::printf("\ndrive %d %s\n", system.drive().type, system.drive().total > 0 ? "measured" : "unknown");
-    velmora::FluidMusic music({}, velmora::FluidMusic::Output::Silent);
+    // The small General MIDI SoundFont keeps the probe quick.
+    velmora::FluidMusic music("/usr/share/sounds/sf2/TimGM6mb.sf2", velmora::FluidMusic::Output::Silent);
     for (const char* n : {"01", "02", "03", "04", "05", "06"}) {
         const std::string file = std::string("MIDI") + n + ".MID";
         bool linked = music.createTrack()->link(velmora::pathInFolder(folder, file));
