@@ -16,15 +16,15 @@ deb="$build/velmora_${version}_$(dpkg --print-architecture).deb"
 # Installing is machine-wide: one package test at a time on this machine, and
 # never over a copy that someone installed.
 exec 9> /run/lock/velmora-package-test.lock
-flock -w 1800 9
+flock -w 300 9
 installed() { dpkg-query -W -f='${db:Status-Abbrev}' velmora 2> /dev/null | grep -q '^.[^n]'; }
 if installed; then
-  fail "velmora is already installed on this machine; the test will not replace it"
+  fail "velmora is already installed on this machine; the test will not replace it (apt-get purge velmora removes it)"
 fi
-apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=600)
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=120)
 [ "$(id -u)" -eq 0 ] || apt=(sudo "${apt[@]}")
 purge() { "${apt[@]}" purge velmora > "$out/purge.log" 2>&1; }
-trap 'purge || true' EXIT
+trap '! installed || purge || true' EXIT
 "${apt[@]}" install --no-install-recommends "$deb" > "$out/install.log" 2>&1 \
   || { cat "$out/install.log"; exit 1; }
 files=$(dpkg -L velmora)
@@ -33,12 +33,14 @@ for f in /usr/bin/velmora /usr/lib/velmora/velmora /usr/lib/velmora/MIDI06.MID \
   grep -qx "$f" <<< "$files" || fail "the package did not install $f"
 done
 [ "$(readlink /usr/bin/velmora)" = ../lib/velmora/velmora ] || fail "/usr/bin/velmora is not the relative link"
+desktop=$(grep -x '/usr/share/applications/.*\.desktop' <<< "$files")
+desktop-file-validate "$desktop"
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ "$exec_line" = /usr/bin/velmora ] || fail "the menu entry starts '$exec_line'"
 
-(
-  program=/usr/bin/velmora
-  program_dir=/usr/lib/velmora
-  source "$(dirname "$0")/start_installed.sh"
-)
+# The installed game as its menu entry starts it.
+"$(dirname "$0")/start_installed.sh" "$exec_line" "/usr/lib/velmora" "$out" \
+  || { echo "the installed program printed:"; cat "$out/e2e-start_installed.log"; exit 1; }
 
 purge || { cat "$out/purge.log"; fail "apt-get purge failed"; }
 installed && fail "velmora is still installed after the purge"

@@ -36,7 +36,8 @@ grep -qx "Categories=Game;ArcadeGame;" "$desktop" || fail "categories"
 for key in Name Name\\[ja\\] Comment Comment\\[ja\\]; do
   grep -q "^$key=." "$desktop" || fail "no $key in the desktop entry"
 done
-grep -qx "Exec=velmora" "$desktop" || fail "Exec is not the program in bin/"
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ "$exec_line" = "$prefix/bin/velmora" ] || fail "the menu entry starts '$exec_line', not the program in bin/"
 grep -qx "Icon=$id" "$desktop" || fail "Icon does not name $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo does not launch $id.desktop"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
@@ -66,8 +67,6 @@ done <<CASES
 level9|2|err|Unexpected argument 'level9'
 CASES
 
-# The installed program through its link.
-(
-  program="$prefix/bin/velmora"
-  source "$(dirname "$0")/start_installed.sh"
-)
+# The installed program as its menu entry starts it.
+"$(dirname "$0")/start_installed.sh" "$exec_line" "$program_dir" "$out" \
+  || { echo "the installed program printed:"; cat "$out/e2e-start_installed.log"; exit 1; }
