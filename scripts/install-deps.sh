@@ -8,7 +8,8 @@ packages=(
   libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
   fonts-ipafont-gothic fonts-liberation
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick
+  xvfb xauth xdotool x11-utils imagemagick strace
+  desktop-file-utils appstream dpkg-dev file qt6-qpa-plugins
 )
 missing=()
 for p in "${packages[@]}"; do

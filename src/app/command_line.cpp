@@ -1,0 +1,43 @@
+#include "app/command_line.h"
+
+#include <QCommandLineParser>
+#include <QFileInfo>
+
+#include <cstdio>
+
+namespace velmora {
+
+namespace {
+
+void print(std::FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); }
+
+}  // namespace
+
+CommandLine readCommandLine(const QStringList& arguments) {
+    const QString program = QFileInfo(arguments.value(0, "velmora")).fileName();
+    QCommandLineParser parser;
+    parser.setApplicationDescription("VELMORA, a single-player arcade space shooter.");
+    QCommandLineOption help({"h", "help"}, "Show this help and exit.");
+    QCommandLineOption version({"v", "version"}, "Show the version and exit.");
+    parser.addOptions({help, version});
+
+    CommandLine line;
+    const bool parsed = parser.parse(arguments);
+    QString error = parser.errorText();
+    if (parsed && !parser.positionalArguments().isEmpty())
+        error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    if (!error.isEmpty()) {
+        print(stderr, QString("%1: %2\nTry '%1 --help' for more information.\n").arg(program, error));
+        line.exitStatus = 2;
+    } else if (parser.isSet(help)) {
+        // Without an application object Qt cannot name the program itself.
+        print(stdout, parser.helpText().replace("<executable_name>", program));
+        line.exitStatus = 0;
+    } else if (parser.isSet(version)) {
+        print(stdout, QString("VELMORA %1\n").arg(VELMORA_VERSION));
+        line.exitStatus = 0;
+    }
+    return line;
+}
+
+}  // namespace velmora

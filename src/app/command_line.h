@@ -1,0 +1,21 @@
+// The program's command line: read before any window exists, so that --help
+// and --version work without a display.
+#pragma once
+
+#include <QStringList>
+
+#include <optional>
+
+namespace velmora {
+
+struct CommandLine {
+    // Set when the program must end at once with this status: 0 after --help
+    // or --version, 2 after an argument it does not know.
+    std::optional<int> exitStatus;
+};
+
+// Reads the arguments (the program's own name first); prints the help, the
+// version or the error itself.
+CommandLine readCommandLine(const QStringList& arguments);
+
+}  // namespace velmora

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs the Debian package on this machine, starts the installed game to its
+# main window, and purges it again, leaving none of its files behind. The
+# removal runs on every way out.
+set -euo pipefail
+build=$1
+version=$2
+out=$build
+if [ -z "${DISPLAY_STARTED:-}" ]; then
+  exec env DISPLAY_STARTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+fail() { echo "$*"; exit 1; }
+deb="$build/velmora_${version}_$(dpkg --print-architecture).deb"
+[ -f "$deb" ] || fail "no package $deb"
+
+# Installing is machine-wide: one package test at a time on this machine, and
+# never over a copy that someone installed.
+exec 9> /run/lock/velmora-package-test.lock
+flock -w 300 9
+installed() { dpkg-query -W -f='${db:Status-Abbrev}' velmora 2> /dev/null | grep -q '^.[^n]'; }
+if installed; then
+  fail "velmora is already installed on this machine; the test will not replace it (apt-get purge velmora removes it)"
+fi
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=120)
+[ "$(id -u)" -eq 0 ] || apt=(sudo "${apt[@]}")
+purge() { "${apt[@]}" purge velmora > "$out/purge.log" 2>&1; }
+trap '! installed || purge || true' EXIT
+"${apt[@]}" install --no-install-recommends "$deb" > "$out/install.log" 2>&1 \
+  || { cat "$out/install.log"; exit 1; }
+files=$(dpkg -L velmora)
+for f in /usr/bin/velmora /usr/lib/velmora/velmora /usr/lib/velmora/MIDI06.MID \
+    '/usr/share/applications/.*\.desktop' '/usr/share/metainfo/.*\.metainfo\.xml' '/usr/share/icons/hicolor/scalable/apps/.*\.svg'; do
+  grep -qx "$f" <<< "$files" || fail "the package did not install $f"
+done
+[ "$(readlink /usr/bin/velmora)" = ../lib/velmora/velmora ] || fail "/usr/bin/velmora is not the relative link"
+desktop=$(grep -x '/usr/share/applications/.*\.desktop' <<< "$files")
+desktop-file-validate "$desktop"
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ "$exec_line" = /usr/bin/velmora ] || fail "the menu entry starts '$exec_line'"
+
+# The installed game as its menu entry starts it.
+"$(dirname "$0")/start_installed.sh" "$exec_line" "/usr/lib/velmora" "$out" \
+  || { echo "the installed program printed:"; cat "$out/e2e-start_installed.log"; exit 1; }
+
+purge || { cat "$out/purge.log"; fail "apt-get purge failed"; }
+installed && fail "velmora is still installed after the purge"
+left=0
+while read -r f; do
+  # A folder may stay only while another package owns it (/usr/bin, ...).
+  if [ -e "$f" ] && { [ ! -d "$f" ] || ! dpkg-query -S "$f" > /dev/null 2>&1; }; then
+    echo "left behind: $f"
+    left=1
+  fi
+done <<< "$files"
+[ "$left" -eq 0 ] || exit 1
+echo "installed, started and purged: $(wc -l <<< "$files") paths gone"

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks what a desktop gets:
+# the program and its tunes in one folder behind a relative link in bin/, a
+# valid desktop entry, icon and metainfo that name each other, the command
+# line without a display, and the installed program started through its link.
+set -euo pipefail
+build=$1
+source_dir=$2
+version=$3
+out=$build
+if [ -z "${DISPLAY_STARTED:-}" ]; then
+  exec env DISPLAY_STARTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+fi
+prefix=$(mktemp -d)
+trap 'rm -rf "$prefix"' EXIT
+cmake --install "$build" --prefix "$prefix" > /dev/null
+
+fail() { echo "$*"; exit 1; }
+
+# The program folder and the link.
+program_dir=$(realpath "$prefix/lib/velmora")
+[ -x "$program_dir/velmora" ] || fail "no program in lib/velmora"
+for n in 01 02 03 04 05 06; do
+  cmp "$build/bin/MIDI$n.MID" "$program_dir/MIDI$n.MID" || fail "tune MIDI$n.MID missing or different"
+done
+[ "$(readlink "$prefix/bin/velmora")" = ../lib/velmora/velmora ] || fail "bin/velmora is not the relative link"
+
+# Desktop entry, icon and metainfo: valid, and naming each other.
+desktop=$(echo "$prefix"/share/applications/*.desktop)
+id=$(basename "$desktop" .desktop)
+metainfo="$prefix/share/metainfo/$id.metainfo.xml"
+icon="$prefix/share/icons/hicolor/scalable/apps/$id.svg"
+desktop-file-validate "$desktop"
+appstreamcli validate --no-net "$metainfo"
+grep -qx "Categories=Game;ArcadeGame;" "$desktop" || fail "categories"
+for key in Name Name\\[ja\\] Comment Comment\\[ja\\]; do
+  grep -q "^$key=." "$desktop" || fail "no $key in the desktop entry"
+done
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+[ "$exec_line" = "$prefix/bin/velmora" ] || fail "the menu entry starts '$exec_line', not the program in bin/"
+grep -qx "Icon=$id" "$desktop" || fail "Icon does not name $id"
+grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo does not launch $id.desktop"
+grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
+cmp "$source_dir/assets/pictures/velmora-icon.svg" "$icon" || fail "the icon is not the window icon"
+
+# The command line, with no display to open: each case gives its status and
+# its text on the right stream, and nothing on the other.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+while IFS='|' read -r args status stream pattern; do
+  set +e
+  # shellcheck disable=SC2086  # the arguments of a case are words
+  "${nodisplay[@]}" "$prefix/bin/velmora" $args > "$out/cli.out" 2> "$out/cli.err"
+  got=$?
+  set -e
+  other=err; [ "$stream" = err ] && other=out
+  [ "$got" -eq "$status" ] || fail "velmora $args: status $got, expected $status"
+  grep -q -- "$pattern" "$out/cli.$stream" || fail "velmora $args: no '$pattern' in std$stream: $(cat "$out/cli.$stream")"
+  [ ! -s "$out/cli.$other" ] || fail "velmora $args: unexpected std$other: $(cat "$out/cli.$other")"
+  echo "velmora $args: $status"
+done <<CASES
+--help|0|out|--version
+-h|0|out|Usage: velmora
+--version|0|out|^VELMORA $version\$
+-v|0|out|^VELMORA $version\$
+--help --bogus|2|err|Unknown option 'bogus'
+--fullscreen|2|err|Try 'velmora --help'
+level9|2|err|Unexpected argument 'level9'
+CASES
+
+# The installed program as its menu entry starts it.
+"$(dirname "$0")/start_installed.sh" "$exec_line" "$program_dir" "$out" \
+  || { echo "the installed program printed:"; cat "$out/e2e-start_installed.log"; exit 1; }
