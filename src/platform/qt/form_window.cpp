@@ -3,6 +3,7 @@
 #include "platform/qt/artwork.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/task_bar.h"
 #include "shell/app.h"
 
 #include <QAction>
@@ -21,6 +22,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -35,9 +38,19 @@ QColor qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0x
 
 bool isPanel(Kind k) { return k == Kind::PicturePanel || k == Kind::Frame; }
 bool isPainted(Kind k) { return k == Kind::Image || k == Kind::Label || k == Kind::Line || k == Kind::Shape; }
+bool isControl(Kind k) { return !isPainted(k) && k != Kind::PicturePanel && k != Kind::StatusBar; }
+// The space left below and right of controls that would otherwise touch the window's edge.
+constexpr int kControlMargin = 8;
 }  // namespace
 
 FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
+    if (form_.fixedSize()) {
+        // A fixed dialog border: a close box and no minimise or maximise buttons. A dialog is
+        // transient for the application, which keeps it out of the task bar.
+        Qt::WindowFlags type = form_.showInTaskbar() ? Qt::Window : Qt::Dialog;
+        setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    }
     root_ = new PanelWidget(form_, nullptr, this);
     root_->cursorFor = [this](Pointer p) { return cursorFor(p); };
     root_->setFocusPolicy(Qt::StrongFocus);
@@ -278,17 +291,23 @@ QSize FormWindow::pixelSizeFor(double width, double height) const {
     int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     QSize size(std::max(0, int((width - kFrameWidth) / kTwipsPerPixel + 0.5)),
                std::max(0, int((height - frameHeight()) / kTwipsPerPixel + 0.5)));
-    // A window whose size the game does not follow is made large enough for all it holds.
-    if (!form_.onResize) size = size.expandedTo(contentSize());
+    // A window whose size the game does not follow grows where its controls would be cut off.
+    if (!form_.onResize) {
+        QSize controls = controlsSize();
+        int status = statusElement_ ? statusBar()->height() : 0;
+        if (controls.width() > size.width()) size.setWidth(controls.width() + kControlMargin);
+        if (controls.height() + status > size.height()) size.setHeight(controls.height() + kControlMargin + status);
+    }
     return size + QSize(0, menu);
 }
 
-QSize FormWindow::contentSize() const {
+QSize FormWindow::controlsSize() const {
+    // Only the controls count: the player must reach every button, box and list, while painted
+    // art may lie beyond the edge on purpose (the version window's rising title and credits).
     QRectF all;
     for (auto& e : form_.elements())
-        if (!e->container() && e->kind() != Kind::StatusBar && e->Visible()) all |= root_->toPixels(e->rect());
-    int status = statusElement_ ? statusBar()->height() : 0;
-    return QSize(int(all.right()) + 8, int(all.bottom()) + 8 + status);
+        if (!e->container() && isControl(e->kind()) && e->Visible()) all |= root_->toPixels(e->rect());
+    return all.isEmpty() ? QSize() : QSize(int(std::ceil(all.right())), int(std::ceil(all.bottom())));
 }
 
 void FormWindow::formChanged(Form& f) {
@@ -298,7 +317,9 @@ void FormWindow::formChanged(Form& f) {
     QSize want = pixelSizeFor(f.Width(), f.Height());
     if (size() != want) {
         syncingSize_ = true;
-        resize(want);
+        // A fixed border: only the game changes the size, never the window manager.
+        if (f.fixedSize()) setFixedSize(want);
+        else resize(want);
         syncingSize_ = false;
     }
     if (f.Visible() && !isVisible()) {
@@ -309,6 +330,7 @@ void FormWindow::formChanged(Form& f) {
                 move(area.center() - QPoint(want.width() / 2, want.height() / 2));
             }
         }
+        if (!f.showInTaskbar()) keepOutOfTaskBar(this);
         show();
         activateWindow();
     } else if (!f.Visible() && isVisible()) {

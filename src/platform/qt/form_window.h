@@ -44,7 +44,7 @@ private:
     void syncMenu(MenuEntry& m, QAction* a);
     QSize pixelSizeFor(double width, double height) const;
     double frameHeight() const;
-    QSize contentSize() const;
+    QSize controlsSize() const;
     QCursor cursorFor(Pointer p) const;
 
     App& app_;
