@@ -71,6 +71,11 @@ void FormWindow::detach() {
     hide();
 }
 
+QWidget* FormWindow::nativeWidget(const Element& e) const {
+    auto it = natives_.find(&e);
+    return it != natives_.end() ? it->second : nullptr;
+}
+
 QCursor FormWindow::cursorFor(Pointer p) const { return p == Pointer::Custom ? customCursor() : QCursor(Qt::ArrowCursor); }
 
 void FormWindow::buildMenus(QWidget* parentMenu, const std::vector<std::unique_ptr<MenuEntry>>& entries) {
@@ -155,7 +160,8 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
             t->setVerticalScrollBarPolicy(singleLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
             t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setLineWrapMode(QPlainTextEdit::NoWrap);
-            if (singleLine) t->document()->setDocumentMargin(1);
+            // A field's text runs from frame to frame, as the short boxes were laid out for.
+            if (singleLine) t->document()->setDocumentMargin(0);
             return t;
         }
         case Kind::CheckBox: {
