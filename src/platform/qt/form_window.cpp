@@ -1,8 +1,10 @@
 #include "platform/qt/form_window.h"
 
 #include "platform/qt/artwork.h"
+#include "platform/qt/graphical_button.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/styles.h"
 #include "platform/qt/task_bar.h"
 #include "shell/app.h"
 
@@ -57,6 +59,7 @@ FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
     setCentralWidget(root_);
     if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
     buildElements();
+    applyWindowStyle(this, qGray(qcolor(form_.BackColor()).rgb()) < 64);
     form_.setObserver(this);
     formChanged(form_);
 }
@@ -176,9 +179,8 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
         case Kind::OptionButton: {
             if (e.Picture()) {
                 // An option button with a picture is a graphical one: a button that stays down while chosen.
-                auto* b = new QPushButton(parent);
-                b->setCheckable(true);
-                QObject::connect(b, &QPushButton::clicked, [this, &e, b] {
+                auto* b = new GraphicalButton(parent);
+                QObject::connect(b, &QAbstractButton::clicked, [this, &e, b] {
                     syncNative(e, b);
                     if (!app_.ended() && e.reachable()) e.userClick();
                 });
@@ -251,14 +253,15 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
     } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
         r->setText(caption);
         r->setChecked(e.Value() != 0);
+    } else if (auto* g = dynamic_cast<GraphicalButton*>(w)) {
+        g->setText(caption);
+        g->setChecked(e.Value() != 0);
+        g->setColours(qcolor(e.BackColor()), qcolor(e.ForeColor()));
+        if (const PictureRef& pic = e.Picture())
+            g->setPicture(QString::fromStdString(pic->artwork()),
+                          QSizeF(pic->width() / kTwipsPerPixel, pic->height() / kTwipsPerPixel));
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(caption);
-        if (b->isCheckable()) b->setChecked(e.Value() != 0);
-        if (const PictureRef& pic = e.Picture()) {
-            QSizeF size(pic->width() / kTwipsPerPixel, pic->height() / kTwipsPerPixel);
-            b->setIcon(QIcon(artworkPixmap(QString::fromStdString(pic->artwork()), size, b->devicePixelRatioF())));
-            b->setIconSize(size.toSize());
-        }
     } else if (auto* p = qobject_cast<QProgressBar*>(w)) {
         p->setRange(static_cast<int>(e.Min()), static_cast<int>(e.Max()));
         p->setValue(static_cast<int>(e.Value()));
