@@ -173,6 +173,14 @@ read -r _ _ functions _ <<< "$(xprop -id "$version" _MOTIF_WM_HINTS | tr -d ,)"
 (((functions & 0x18) == 0)) || fail "the version window asks for minimise or maximise: functions $functions"
 actions=$(xprop -id "$version" _NET_WM_ALLOWED_ACTIONS)
 grep -q -e _RESIZE -e _MAXIMIZE <<< "$actions" && fail "the version window can be resized or maximised: $actions"
+# The icon and the name rise into the lower half within the first seconds.
+version_lower_half_lit() {
+  screen "$scratch/now.png"
+  client_geometry "$version"
+  at_least "$(lit_fraction "$scratch/now.png" $((X + 80)) $((Y + 160)) 260 100)" 0.02
+}
+wait_until 10 version_lower_half_lit || fail "nothing rises in the version window"
+shot version-rising
 # >>MORE>> is ready when its box turns green (tick 100).
 version_box_green() {
   screen "$scratch/now.png"

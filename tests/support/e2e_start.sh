@@ -11,6 +11,8 @@ pids=()
 scratch=$(mktemp -d)
 trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$scratch"' EXIT
 
+wait_until 30 eval 'xdpyinfo > /dev/null 2>&1'
+
 if [ "${with_window_manager:-0}" = 1 ]; then
   # A private openbox: its own configuration, cache and runtime folders.
   mkdir -p "$scratch/config" "$scratch/cache" "$scratch/runtime"
