@@ -111,10 +111,11 @@ struct CaptionFit : ::testing::Test {
             }
     }
 
-    // Storage labels beyond the main window's standard area are never seen.
+    // Hidden storage labels beyond the main window's standard area are never seen; the visible
+    // hints there show when the window is enlarged.
     static bool seen(Form& form, const Element& e) {
         if (form.name() != "Form1" || e.container()) return true;
-        return e.Left() < 9960 && e.Top() < 9600;
+        return (e.Left() < 9960 && e.Top() < 9600) || e.Visible();
     }
 };
 
