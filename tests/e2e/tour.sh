@@ -166,6 +166,9 @@ version=$(window_named "^バージョン情報$")
 shot version-opening
 expect_client "$version" "version window" 403 268
 expect_fixed "$version" "version window"
+client_geometry "$version"
+((X + W / 2 > 610 && X + W / 2 < 670 && Y + H / 2 > 482 && Y + H / 2 < 542)) ||
+  fail "the version window is not centred: $W x $H at $X, $Y"
 xprop -id "$version" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the version window is in the task bar"
 # The window asks for neither minimise nor maximise (Motif functions without 0x8 and 0x10);
 # openbox keeps its own minimise button whatever a window asks, but can neither resize nor maximise it.
@@ -230,6 +233,7 @@ exit_box() {
 exit_box
 shot exit-confirmation
 xprop -id "$box" _NET_WM_STATE | grep -q _NET_WM_STATE_MODAL || fail "the exit confirmation is not modal"
+xprop -id "$box" WM_TRANSIENT_FOR | grep -qi "$(printf '0x%x' "$win")" || fail "the exit confirmation does not belong to the main window"
 xdotool key Return
 wait_until 5 window_gone "^終了$" || fail "Enter left the exit confirmation open"
 sleep 0.5

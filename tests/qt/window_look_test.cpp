@@ -8,7 +8,9 @@
 #include "platform/qt/qt_services.h"
 #include "platform/virtual/virtual_services.h"
 #include "shell/app.h"
+#include "shell/form1.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -68,6 +70,23 @@ TEST_F(WindowLook, DialogsGrowOnlyWhereTheirControlsWouldBeCutOff) {
     FormWindow& decoy = window(app.form7());
     EXPECT_EQ(decoy.width(), 684);
     EXPECT_EQ(decoy.height() - decoy.menuBar()->sizeHint().height(), 497);
+}
+
+TEST_F(WindowLook, MachineButtonsAreDarkFacesThatStayDownWhileChosen) {
+    Form1& f = app.form1();
+    Element* tarn = f.find("Option1", 8);
+    ASSERT_TRUE(tarn);
+    auto* button = qobject_cast<QAbstractButton*>(window(f).nativeWidget(*tarn));
+    ASSERT_TRUE(button);
+    button->resize(89, 57);
+    auto faceAt = [button](QPoint p) { return button->grab().toImage().pixelColor(p); };
+    // Face &H00404040 between the bevel and the picture, not a light desktop button.
+    EXPECT_EQ(faceAt(QPoint(6, 6)), QColor(64, 64, 64));
+    const QColor raisedEdge = faceAt(QPoint(0, 0));
+    // (Choosing from code runs the click, which releases every button again: press the widget itself.)
+    button->setChecked(true);
+    EXPECT_NE(faceAt(QPoint(0, 0)), raisedEdge) << "a chosen button is drawn pressed";
+    EXPECT_LT(faceAt(QPoint(0, 0)).lightness(), raisedEdge.lightness());
 }
 
 TEST(MessageBoxes, EnterAnswersTheDefaultAndEscTheEscapeButton) {
