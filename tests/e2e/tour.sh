@@ -128,7 +128,7 @@ key_to "$win" F8
 wait_until 5 eval '(( $(lit_fraction_now 144 168 210 40 | awk "{print int(\$1*100)}") > 10 ))' || fail "no pause picture"
 shot pause
 key_to "$win" F8
-sleep 0.3
+wait_until 5 eval '(( $(lit_fraction_now 144 168 210 40 | awk "{print int(\$1*100)}") < 10 ))' || fail "the pause picture stays"
 
 # Leaving the game from its menu runs the game-over sequence into the score board.
 xdotool mousemove --window "$win" 30 $((menu / 2)) click 1
@@ -141,11 +141,12 @@ click_canvas 404 384
 wait_until 10 canvas_is 560 10 0,0,0 || fail "the score board did not lead back to the title"
 
 # Machine select: ten buttons in the game's look; choose Tarn.
+# The first button's face is &H00404040 while the screen is open.
 click_canvas 215 264
-sleep 0.5
+wait_until 10 canvas_is 22 158 64,64,64 || fail "no machine buttons in the game's look"
 shot machine-select
 click_canvas 348 244
-sleep 0.5
+wait_until 10 eval '! canvas_is 22 158 64,64,64' || fail "the machine buttons stay"
 shot machine-chosen
 
 # The settings dialog: a fixed window just large enough for its buttons above its status bar.
@@ -196,7 +197,13 @@ wait_until 30 version_box_green || fail ">>MORE>> never became ready"
 shot version-credits
 xdotool mousemove --window "$version" 369 36 click 1
 wait_until 10 eval 'client_geometry "$version"; [ "$W" -eq 668 ]' || fail "MORE did not widen the version window"
-sleep 3.5
+# The resolution, the last value, shows at the end of the reveal.
+version_resolution_shown() {
+  screen "$scratch/now.png"
+  client_geometry "$version"
+  at_least "$(lit_fraction "$scratch/now.png" $((X + 480)) $((Y + 230)) 175 16)" 0.05
+}
+wait_until 15 version_resolution_shown || fail "the system information did not show"
 shot version-more
 expect_client "$version" "version window after MORE" 668 268
 expect_fixed "$version" "version window after MORE"
