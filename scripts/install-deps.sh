@@ -5,10 +5,10 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
-  libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont
+  libfluidsynth-dev fluid-soundfont-gm timgm6mb-soundfont libxcb1-dev
   fonts-ipafont-gothic fonts-liberation
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick strace
+  xvfb xauth xdotool x11-utils imagemagick openbox strace
   desktop-file-utils appstream dpkg-dev file qt6-qpa-plugins
 )
 missing=()

@@ -58,6 +58,7 @@ Form5::Form5(Scheduler& scheduler) : Form(scheduler, "Form5") {
     setCaption("バージョン情報");
     setBackColor(0x000000);
     setFixedSize(true);
+    setShowInTaskbar(false);
     setCentred(true);
     setSize(6165, 4425);
     setMousePointer(Pointer::Custom);

@@ -51,6 +51,8 @@ public:
     Element& Label9 = add(Kind::Label, "Label9")
                           .place(5115, 440, 855, 195)
                           .setCaption(">>MORE>>")
+                          // One size down: the substitute face's ">" is too wide for the box at 9 pt.
+                          .setFont("ＭＳ Ｐゴシック", 8.25)
                           .setForeColor(0x00FF00)
                           .setAlignment(Alignment::Center)
                           .setMousePointer(Pointer::Custom)

@@ -6,7 +6,8 @@ namespace velmora {
 
 FontFace substituteFace(const std::string& name) {
     static const std::map<std::string, FontFace> table{
-        {"ＭＳ Ｐゴシック", {"IPAPGothic", false}},
+        // Its Latin letters and signs are wider than the original's: 9 pt becomes 11 pixels, not 12.
+        {"ＭＳ Ｐゴシック", {"IPAPGothic", false, 0.9}},
         {"ＭＳ ゴシック", {"IPAGothic", true}},
         {"Arial", {"Liberation Sans", false}},
         {"Times New Roman", {"Liberation Serif", false}},

@@ -7,9 +7,12 @@ namespace velmora {
 struct FontFace {
     std::string family;
     bool fixedPitch;
+    // The substitute runs wider than the face the boxes were laid out for: its pixel size
+    // is this share of the named face's, so that the game's captions fit their boxes.
+    double scale = 1.0;
 };
 
-// "ＭＳ Ｐゴシック" -> IPAPGothic, "ＭＳ ゴシック" -> IPAGothic, "Arial" -> Liberation Sans,
+// "ＭＳ Ｐゴシック" -> IPAPGothic (at 0.9 of the size), "ＭＳ ゴシック" -> IPAGothic, "Arial" -> Liberation Sans,
 // "Times New Roman" -> Liberation Serif; any other name stays as it is.
 FontFace substituteFace(const std::string& name);
 

@@ -66,6 +66,9 @@ public:
     // A dialog-like window with a fixed border; the view honours it.
     bool fixedSize() const { return fixedSize_; }
     void setFixedSize(bool v) { fixedSize_ = v; }
+    // A helper window the desktop's task bar leaves out.
+    bool showInTaskbar() const { return showInTaskbar_; }
+    void setShowInTaskbar(bool v) { showInTaskbar_ = v; }
 
     std::function<void()> onLoad;
     std::function<void()> onUnload;  // the window system's close box
@@ -126,6 +129,7 @@ private:
     bool shownOnce_ = false;
     bool keyPreview_ = false;
     bool fixedSize_ = false;
+    bool showInTaskbar_ = true;
     bool centred_ = false;
     Pointer pointer_ = Pointer::Default;
     Color backColor_ = 0x000000;

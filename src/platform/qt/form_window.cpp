@@ -1,8 +1,11 @@
 #include "platform/qt/form_window.h"
 
 #include "platform/qt/artwork.h"
+#include "platform/qt/graphical_button.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/qt_fonts.h"
+#include "platform/qt/styles.h"
+#include "platform/qt/task_bar.h"
 #include "shell/app.h"
 
 #include <QAction>
@@ -21,6 +24,8 @@
 #include <QScrollBar>
 #include <QStatusBar>
 
+#include <cmath>
+
 namespace velmora {
 
 namespace {
@@ -35,15 +40,26 @@ QColor qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0x
 
 bool isPanel(Kind k) { return k == Kind::PicturePanel || k == Kind::Frame; }
 bool isPainted(Kind k) { return k == Kind::Image || k == Kind::Label || k == Kind::Line || k == Kind::Shape; }
+bool isControl(Kind k) { return !isPainted(k) && k != Kind::PicturePanel && k != Kind::StatusBar; }
+// The space left below and right of controls that would otherwise touch the window's edge.
+constexpr int kControlMargin = 8;
 }  // namespace
 
 FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
+    if (form_.fixedSize()) {
+        // A fixed dialog border: a close box and no minimise or maximise buttons. A dialog is
+        // transient for the application, which keeps it out of the task bar.
+        Qt::WindowFlags type = form_.showInTaskbar() ? Qt::Window : Qt::Dialog;
+        setWindowFlags(type | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    }
     root_ = new PanelWidget(form_, nullptr, this);
     root_->cursorFor = [this](Pointer p) { return cursorFor(p); };
     root_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(root_);
     if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
     buildElements();
+    applyWindowStyle(this, qGray(qcolor(form_.BackColor()).rgb()) < 64);
     form_.setObserver(this);
     formChanged(form_);
 }
@@ -56,6 +72,11 @@ void FormWindow::detach() {
     form_.setObserver(nullptr);
     detached_ = true;
     hide();
+}
+
+QWidget* FormWindow::nativeWidget(const Element& e) const {
+    auto it = natives_.find(&e);
+    return it != natives_.end() ? it->second : nullptr;
 }
 
 QCursor FormWindow::cursorFor(Pointer p) const { return p == Pointer::Custom ? customCursor() : QCursor(Qt::ArrowCursor); }
@@ -142,7 +163,8 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
             t->setVerticalScrollBarPolicy(singleLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
             t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setLineWrapMode(QPlainTextEdit::NoWrap);
-            if (singleLine) t->document()->setDocumentMargin(1);
+            // A field's text runs from frame to frame, as the short boxes were laid out for.
+            if (singleLine) t->document()->setDocumentMargin(0);
             return t;
         }
         case Kind::CheckBox: {
@@ -157,9 +179,8 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
         case Kind::OptionButton: {
             if (e.Picture()) {
                 // An option button with a picture is a graphical one: a button that stays down while chosen.
-                auto* b = new QPushButton(parent);
-                b->setCheckable(true);
-                QObject::connect(b, &QPushButton::clicked, [this, &e, b] {
+                auto* b = new GraphicalButton(parent);
+                QObject::connect(b, &QAbstractButton::clicked, [this, &e, b] {
                     syncNative(e, b);
                     if (!app_.ended() && e.reachable()) e.userClick();
                 });
@@ -232,14 +253,15 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
     } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
         r->setText(caption);
         r->setChecked(e.Value() != 0);
+    } else if (auto* g = dynamic_cast<GraphicalButton*>(w)) {
+        g->setText(caption);
+        g->setChecked(e.Value() != 0);
+        g->setColours(qcolor(e.BackColor()), qcolor(e.ForeColor()));
+        if (const PictureRef& pic = e.Picture())
+            g->setPicture(QString::fromStdString(pic->artwork()),
+                          QSizeF(pic->width() / kTwipsPerPixel, pic->height() / kTwipsPerPixel));
     } else if (auto* b = qobject_cast<QPushButton*>(w)) {
         b->setText(caption);
-        if (b->isCheckable()) b->setChecked(e.Value() != 0);
-        if (const PictureRef& pic = e.Picture()) {
-            QSizeF size(pic->width() / kTwipsPerPixel, pic->height() / kTwipsPerPixel);
-            b->setIcon(QIcon(artworkPixmap(QString::fromStdString(pic->artwork()), size, b->devicePixelRatioF())));
-            b->setIconSize(size.toSize());
-        }
     } else if (auto* p = qobject_cast<QProgressBar*>(w)) {
         p->setRange(static_cast<int>(e.Min()), static_cast<int>(e.Max()));
         p->setValue(static_cast<int>(e.Value()));
@@ -278,17 +300,23 @@ QSize FormWindow::pixelSizeFor(double width, double height) const {
     int menu = menuWidget() ? menuWidget()->sizeHint().height() : 0;
     QSize size(std::max(0, int((width - kFrameWidth) / kTwipsPerPixel + 0.5)),
                std::max(0, int((height - frameHeight()) / kTwipsPerPixel + 0.5)));
-    // A window whose size the game does not follow is made large enough for all it holds.
-    if (!form_.onResize) size = size.expandedTo(contentSize());
+    // A window whose size the game does not follow grows where its controls would be cut off.
+    if (!form_.onResize) {
+        QSize controls = controlsSize();
+        int status = statusElement_ ? statusBar()->height() : 0;
+        if (controls.width() > size.width()) size.setWidth(controls.width() + kControlMargin);
+        if (controls.height() + status > size.height()) size.setHeight(controls.height() + kControlMargin + status);
+    }
     return size + QSize(0, menu);
 }
 
-QSize FormWindow::contentSize() const {
+QSize FormWindow::controlsSize() const {
+    // Only the controls count: the player must reach every button, box and list, while painted
+    // art may lie beyond the edge on purpose (the version window's rising title and credits).
     QRectF all;
     for (auto& e : form_.elements())
-        if (!e->container() && e->kind() != Kind::StatusBar && e->Visible()) all |= root_->toPixels(e->rect());
-    int status = statusElement_ ? statusBar()->height() : 0;
-    return QSize(int(all.right()) + 8, int(all.bottom()) + 8 + status);
+        if (!e->container() && isControl(e->kind()) && e->Visible()) all |= root_->toPixels(e->rect());
+    return all.isEmpty() ? QSize() : QSize(int(std::ceil(all.right())), int(std::ceil(all.bottom())));
 }
 
 void FormWindow::formChanged(Form& f) {
@@ -298,7 +326,9 @@ void FormWindow::formChanged(Form& f) {
     QSize want = pixelSizeFor(f.Width(), f.Height());
     if (size() != want) {
         syncingSize_ = true;
-        resize(want);
+        // A fixed border: only the game changes the size, never the window manager.
+        if (f.fixedSize()) setFixedSize(want);
+        else resize(want);
         syncingSize_ = false;
     }
     if (f.Visible() && !isVisible()) {
@@ -309,6 +339,7 @@ void FormWindow::formChanged(Form& f) {
                 move(area.center() - QPoint(want.width() / 2, want.height() / 2));
             }
         }
+        if (!f.showInTaskbar()) keepOutOfTaskBar(this);
         show();
         activateWindow();
     } else if (!f.Visible() && isVisible()) {

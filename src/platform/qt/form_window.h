@@ -22,6 +22,8 @@ public:
     ~FormWindow() override;
 
     Form& form() const { return form_; }
+    // The native widget that shows an element, or nullptr for painted elements.
+    QWidget* nativeWidget(const Element& e) const;
     // The form is going away: the window lets go of it and hides until Qt deletes it.
     void detach();
 
@@ -44,7 +46,7 @@ private:
     void syncMenu(MenuEntry& m, QAction* a);
     QSize pixelSizeFor(double width, double height) const;
     double frameHeight() const;
-    QSize contentSize() const;
+    QSize controlsSize() const;
     QCursor cursorFor(Pointer p) const;
 
     App& app_;

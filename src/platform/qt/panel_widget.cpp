@@ -132,6 +132,13 @@ void PanelWidget::paintFrame(QPainter& p) const {
     p.drawLine(in.topRight(), in.bottomRight());
 }
 
+int PanelWidget::labelTextFlags(const Element& label) {
+    int align = label.alignment() == Alignment::Center  ? Qt::AlignHCenter
+                : label.alignment() == Alignment::Right ? Qt::AlignRight
+                                                         : Qt::AlignLeft;
+    return align | Qt::AlignTop | Qt::TextWordWrap;
+}
+
 void PanelWidget::paintElement(QPainter& p, const Element& e) const {
     switch (e.kind()) {
         case Kind::Image: {
@@ -151,10 +158,7 @@ void PanelWidget::paintElement(QPainter& p, const Element& e) const {
             p.setRenderHint(QPainter::TextAntialiasing);
             p.setFont(qfontFor(e.font()));
             p.setPen(qcolor(e.ForeColor()));
-            int align = e.alignment() == Alignment::Center  ? Qt::AlignHCenter
-                        : e.alignment() == Alignment::Right ? Qt::AlignRight
-                                                             : Qt::AlignLeft;
-            p.drawText(r, align | Qt::AlignTop | Qt::TextWordWrap, QString::fromStdString(e.Caption()));
+            p.drawText(r, labelTextFlags(e), QString::fromStdString(e.Caption()));
             p.restore();
             return;
         }

@@ -31,6 +31,9 @@ public:
     QPointF toPixels(double x, double y) const;
     double borderPixels() const;
 
+    // How a label's caption is laid out in its box.
+    static int labelTextFlags(const Element& label);
+
     std::function<QCursor(Pointer)> cursorFor;
 
 protected:

@@ -9,7 +9,7 @@ QFont qfontFor(const Font& font) {
     QFont f(QString::fromStdString(face.family));
     f.setFixedPitch(face.fixedPitch);
     f.setStyleHint(face.fixedPitch ? QFont::Monospace : QFont::SansSerif);
-    f.setPixelSize(std::max(1, static_cast<int>(pointsToPixels(font.size) + 0.5)));
+    f.setPixelSize(std::max(1, static_cast<int>(pointsToPixels(font.size) * face.scale + 0.5)));
     f.setBold(font.bold);
     f.setItalic(font.italic);
     f.setUnderline(font.underline);

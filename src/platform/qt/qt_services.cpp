@@ -7,9 +7,11 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QScreen>
 #include <QStorageInfo>
+#include <QTimer>
 
 #include <fcntl.h>
 #include <limits.h>
@@ -67,9 +69,19 @@ QtRandom::QtRandom() : generator_(nanosNow()) {}
 
 void QtRandom::reseed() { generator_.reseed(nanosNow()); }
 
+namespace {
+// The window a box belongs to: the active one, else the first of ours on screen.
+QWidget* boxParent() {
+    if (QWidget* active = QApplication::activeWindow()) return active;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && qobject_cast<QMainWindow*>(w)) return w;
+    return nullptr;
+}
+}  // namespace
+
 MsgAnswer QtBoxes::show(const MessageBoxRequest& box) {
     QString text = QString::fromStdString(box.text).replace("\r\n", "\n").replace('\r', '\n');
-    QMessageBox mb(QApplication::activeWindow());
+    QMessageBox mb(boxParent());
     mb.setWindowTitle(QString::fromStdString(box.title.value_or("VELMORA")));
     mb.setText(text);
     switch (box.icon) {
@@ -78,13 +90,22 @@ MsgAnswer QtBoxes::show(const MessageBoxRequest& box) {
         case MsgIcon::Error: mb.setIcon(QMessageBox::Critical); break;
         case MsgIcon::None: mb.setIcon(QMessageBox::NoIcon); break;
     }
+    // Cancel is the default and the escape of a question; a lone OK is both.
     if (box.buttons == MsgButtons::OkCancel) {
         mb.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
         mb.setDefaultButton(QMessageBox::Cancel);
         mb.setEscapeButton(QMessageBox::Cancel);
     } else {
         mb.setStandardButtons(QMessageBox::Ok);
+        mb.setDefaultButton(QMessageBox::Ok);
+        mb.setEscapeButton(QMessageBox::Ok);
     }
+    // The box takes the keyboard as soon as it shows, also where no window manager hands it over,
+    // so that Enter answers the box and never reaches the window behind it.
+    QTimer::singleShot(0, &mb, [&mb] {
+        mb.raise();
+        mb.activateWindow();
+    });
     return mb.exec() == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
 }
 

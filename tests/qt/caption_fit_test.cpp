@@ -1,0 +1,158 @@
+// Every caption of every window fits the box it is drawn in, at the font sizes
+// the view chooses. The Debian faces are wider than the faces the boxes were
+// laid out for, so a caption that fits on paper may be cut or wrapped here.
+// Run once at device pixel ratio 1 and once at 2 (QT_SCALE_FACTOR).
+#include "platform/qt/form_window.h"
+#include "platform/qt/panel_widget.h"
+#include "platform/qt/qt_fonts.h"
+#include "platform/virtual/virtual_services.h"
+#include "shell/app.h"
+#include "dialogs/form2.h"
+#include "dialogs/form5.h"
+#include "dialogs/form7.h"
+#include "shell/form1.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+
+namespace velmora {
+namespace {
+
+struct CaptionFit : ::testing::Test {
+    VirtualScheduler scheduler;
+    VirtualClock clock{scheduler, DateTime::fromCivil(2000, 1, 1, 12, 0, 0)};
+    VirtualRandom random{clock, 1};
+    VirtualBoxes boxes;
+    VirtualSystem system;
+    VirtualMusic music;
+    Services services{scheduler, clock, random, boxes, system, music};
+    App app{services};
+    std::map<Form*, std::unique_ptr<FormWindow>> windows;
+
+    void SetUp() override {
+        app.onFormCreated = [this](Form& f) { windows[&f] = std::make_unique<FormWindow>(app, f); };
+        app.start();
+        app.form2();
+        app.form5();
+        app.form7();
+    }
+
+    QWidget* widgetOf(Form& form, const Element& e) { return windows.at(&form)->nativeWidget(e); }
+
+    // Why the element's caption does not fit, or empty when it does.
+    std::string misfit(Form& form, const Element& e) {
+        const QString text = QString::fromStdString(e.Caption());
+        const QFontMetricsF fm(qfontFor(e.font()));
+        const QSizeF box(e.Width() / 15.0, e.Height() / 15.0);
+        auto report = [&](QSizeF need) {
+            return "needs " + std::to_string(need.width()) + " x " + std::to_string(need.height()) + " in " +
+                   std::to_string(box.width()) + " x " + std::to_string(box.height());
+        };
+        switch (e.kind()) {
+            case Kind::Label: {
+                // A word-wrapped label: no word broken, and no line whose baseline falls below the box
+                // by a pixel or more (descenders may be cut, as in any tight label).
+                QRectF need = fm.boundingRect(QRectF(QPointF(), box), PanelWidget::labelTextFlags(e), text);
+                int lines = int(std::lround(need.height() / fm.lineSpacing()));
+                double lastBaseline = (lines - 1) * fm.lineSpacing() + fm.ascent();
+                if (lastBaseline >= box.height() + 1 || need.width() > box.width() + 0.5) return report(need.size());
+                return {};
+            }
+            case Kind::Frame: {
+                double need = fm.horizontalAdvance(text) + 16;  // the group box title's indent and gap
+                if (need > box.width()) return report({need, fm.height()});
+                return {};
+            }
+            case Kind::TextBox: {
+                auto* t = qobject_cast<QPlainTextEdit*>(widgetOf(form, e));
+                if (!t) return "has no widget";
+                if (t->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) return {};  // a scrolling page
+                double room = t->viewport()->width() - 2 * t->document()->documentMargin();
+                double need = fm.horizontalAdvance(text);
+                if (need > room || fm.ascent() > t->viewport()->height()) return report({need, fm.height()});
+                return {};
+            }
+            case Kind::CheckBox:
+            case Kind::OptionButton:
+            case Kind::CommandButton: {
+                QWidget* w = widgetOf(form, e);
+                if (!w) return "has no widget";
+                QSize need = w->sizeHint();
+                if (auto* b = qobject_cast<QAbstractButton*>(w); b && !qobject_cast<QCheckBox*>(w) &&
+                                                                 !qobject_cast<QRadioButton*>(w))
+                    need.setWidth(int(fm.horizontalAdvance(text)) + 6);  // a push button: its text inside its bevel
+                if (need.width() > box.width() + 0.5) return report(QSizeF(need));
+                return {};
+            }
+            default: return {};
+        }
+    }
+
+    // Every captioned element a player can see, with the caption it has now.
+    void expectAllFit(const std::string& moment) {
+        for (auto& [form, window] : windows)
+            for (auto& owned : form->elements()) {
+                const Element& e = *owned;
+                if (e.Caption().empty() || !seen(*form, e)) continue;
+                std::string why = misfit(*form, e);
+                EXPECT_TRUE(why.empty()) << moment << ": " << form->name() << "." << e.name()
+                                         << (e.index() >= 0 ? "(" + std::to_string(e.index()) + ")" : "") << " \""
+                                         << e.Caption() << "\" " << why;
+            }
+    }
+
+    // Hidden storage labels beyond the main window's standard area are never seen; the visible
+    // hints there show when the window is enlarged.
+    static bool seen(Form& form, const Element& e) {
+        if (form.name() != "Form1" || e.container()) return true;
+        return (e.Left() < 9960 && e.Top() < 9600) || e.Visible();
+    }
+};
+
+TEST_F(CaptionFit, EveryCaptionAtLoadFitsItsBox) { expectAllFit("at load"); }
+
+TEST_F(CaptionFit, TheWidestCaptionsTheGameWritesFitTheirBoxes) {
+    Form1& f = app.form1();
+    struct Case {
+        Form& form;
+        const char* element;
+        int index;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {f, "Label59", -1, "6200Point + 15Point"},
+        {f, "Label62", -1, "2700Point + 10Point"},
+        {f, "Label63", -1, "1350Point + 03Power"},
+        {f, "Label60", -1, "Next: 150000"},
+        {f, "Label15", -1, "Computer"},
+        {f, "Label10", -1, "100"},
+        {f, "Label35", -1, "100"},
+        {f, "Label49", -1, "MACHINE SELECT"},
+        {app.form2(), "Label4", -1, "Level: 9"},
+        {app.form2(), "Label2", -1, "3.5 Sec"},
+        {app.form5(), "Label14", -1, "リムーバブルディスク"},
+        {app.form5(), "Label16", -1, "99,999,999,999,999 Byte"},
+        {app.form5(), "Label22", -1, "(Pixel:) 7680 × 4320"},
+        {app.form7(), "Label2", -1, "エラー！！領域#16－現在、修正しています。応答がない場合、再起動して下さい"},
+    };
+    for (const Case& c : cases) {
+        Element* e = c.form.find(c.element, c.index);
+        ASSERT_TRUE(e) << c.element;
+        e->setCaption(c.caption);
+        std::string why = misfit(c.form, *e);
+        EXPECT_TRUE(why.empty()) << c.form.name() << "." << c.element << " \"" << c.caption << "\" " << why;
+    }
+}
+
+}  // namespace
+}  // namespace velmora

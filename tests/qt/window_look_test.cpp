@@ -1,0 +1,122 @@
+// The real windows' frames and boxes, on Qt's offscreen platform: the version
+// window's fixed size, the dialogs grown only for their controls, the message
+// boxes' default and escape buttons.
+#include "dialogs/form2.h"
+#include "dialogs/form5.h"
+#include "dialogs/form7.h"
+#include "platform/qt/form_window.h"
+#include "platform/qt/qt_services.h"
+#include "platform/virtual/virtual_services.h"
+#include "shell/app.h"
+#include "shell/form1.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace velmora {
+namespace {
+
+struct WindowLook : ::testing::Test {
+    VirtualScheduler scheduler;
+    VirtualClock clock{scheduler, DateTime::fromCivil(2000, 1, 1, 12, 0, 0)};
+    VirtualRandom random{clock, 1};
+    VirtualBoxes boxes;
+    VirtualSystem system;
+    VirtualMusic music;
+    Services services{scheduler, clock, random, boxes, system, music};
+    App app{services};
+    std::map<Form*, std::unique_ptr<FormWindow>> windows;
+
+    void SetUp() override {
+        app.onFormCreated = [this](Form& f) { windows[&f] = std::make_unique<FormWindow>(app, f); };
+        app.start();
+    }
+    FormWindow& window(Form& f) { return *windows.at(&f); }
+};
+
+TEST_F(WindowLook, TheVersionWindowHasItsDeclaredSizeAFixedBorderAndNoMinimiseOrMaximise) {
+    FormWindow& w = window(app.form5());
+    // 6165 x 4425 twips less the frame of a window without a menu bar (120 x 405).
+    EXPECT_EQ(w.size(), QSize(403, 268));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the window manager may not resize it";
+    const Qt::WindowFlags flags = w.windowFlags();
+    EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog) << "a dialog, out of the task bar";
+    EXPECT_FALSE(flags & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    // >>MORE>> widens it to 10140 twips, still fixed.
+    app.form5().setWidth(10140);
+    EXPECT_EQ(w.size(), QSize(668, 268));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+}
+
+TEST_F(WindowLook, DialogsGrowOnlyWhereTheirControlsWouldBeCutOff) {
+    // The settings dialog's buttons end at 8655 x 6615 twips, its status bar below them:
+    // 577 + 8 wide, 441 + 8 + the status bar high, against 574 x 439 declared.
+    FormWindow& settings = window(app.form2());
+    EXPECT_EQ(settings.width(), 585);
+    EXPECT_EQ(settings.height(), 449 + settings.statusBar()->height());
+    // The decoy's information frame ends at 7335 twips: 489 + 8 below its menu bar; its width
+    // (684) already holds everything.
+    FormWindow& decoy = window(app.form7());
+    EXPECT_EQ(decoy.width(), 684);
+    EXPECT_EQ(decoy.height() - decoy.menuBar()->sizeHint().height(), 497);
+}
+
+TEST_F(WindowLook, MachineButtonsAreDarkFacesThatStayDownWhileChosen) {
+    Form1& f = app.form1();
+    Element* tarn = f.find("Option1", 8);
+    ASSERT_TRUE(tarn);
+    auto* button = qobject_cast<QAbstractButton*>(window(f).nativeWidget(*tarn));
+    ASSERT_TRUE(button);
+    button->resize(89, 57);
+    auto faceAt = [button](QPoint p) { return button->grab().toImage().pixelColor(p); };
+    // Face &H00404040 between the bevel and the picture, not a light desktop button.
+    EXPECT_EQ(faceAt(QPoint(6, 6)), QColor(64, 64, 64));
+    const QColor raisedEdge = faceAt(QPoint(0, 0));
+    // (Choosing from code runs the click, which releases every button again: press the widget itself.)
+    button->setChecked(true);
+    EXPECT_NE(faceAt(QPoint(0, 0)), raisedEdge) << "a chosen button is drawn pressed";
+    EXPECT_LT(faceAt(QPoint(0, 0)).lightness(), raisedEdge.lightness());
+}
+
+TEST(MessageBoxes, EnterAnswersTheDefaultAndEscTheEscapeButton) {
+    struct Case {
+        MsgButtons buttons;
+        Qt::Key key;
+        MsgAnswer answer;
+    };
+    const Case cases[] = {
+        {MsgButtons::OkCancel, Qt::Key_Return, MsgAnswer::Cancel},
+        {MsgButtons::OkCancel, Qt::Key_Escape, MsgAnswer::Cancel},
+        {MsgButtons::Ok, Qt::Key_Return, MsgAnswer::Ok},
+        {MsgButtons::Ok, Qt::Key_Escape, MsgAnswer::Ok},
+    };
+    QtBoxes boxes;
+    for (const Case& c : cases) {
+        bool shown = false, modal = false;
+        QTimer::singleShot(0, [&] {
+            QWidget* box = QApplication::activeModalWidget();
+            shown = box != nullptr;
+            if (!box) return;
+            modal = box->isModal();
+            QTest::keyClick(box, c.key);
+        });
+        MsgAnswer answer = boxes.show({"終了してもよろしいですか", "終了", MsgIcon::Question, c.buttons});
+        ASSERT_TRUE(shown);
+        EXPECT_TRUE(modal);
+        EXPECT_EQ(answer, c.answer) << int(c.buttons) << " " << c.key;
+    }
+}
+
+}  // namespace
+}  // namespace velmora
