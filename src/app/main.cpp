@@ -1,11 +1,25 @@
 // VELMORA: the real program in a desktop window, with music.
 #include "platform/qt/artwork.h"
+#include "platform/qt/event_order.h"
 #include "platform/qt/fluid_music.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
+#include "record/recorded_session.h"
 #include "shell/app.h"
 
 #include <QApplication>
+
+#include <iostream>
+#include <optional>
+
+namespace {
+// "--record FILE": the session is also written to FILE as a scenario for velmora-scenario.
+std::optional<QString> recordFile(const QStringList& args) {
+    int i = static_cast<int>(args.indexOf("--record"));
+    if (i > 0 && i + 1 < args.size()) return args[i + 1];
+    return std::nullopt;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
@@ -14,17 +28,30 @@ int main(int argc, char** argv) {
     qapp.setWindowIcon(velmora::windowIcon());
 
     velmora::QtScheduler scheduler;
-    velmora::QtClock clock;
+    velmora::QtClock clock(scheduler);
     velmora::QtRandom random;
-    velmora::QtBoxes boxes;
+    velmora::QtBoxes boxes(scheduler);
     velmora::QtSystem system;
     velmora::FluidMusic music;
-    velmora::Services services{scheduler, clock, random, boxes, system, music};
+    velmora::Services real{scheduler, clock, random, boxes, system, music};
 
-    velmora::App app(services);
+    std::optional<velmora::RecordedSession> recorded;
+    if (auto file = recordFile(qapp.arguments())) {
+        try {
+            recorded.emplace(file->toStdString(), real, [&scheduler] { return scheduler.nowMs(); });
+        } catch (const std::exception& e) {
+            std::cerr << "velmora: " << e.what() << "\n";
+            return 2;
+        }
+    }
+
+    velmora::App app(recorded ? recorded->services() : real);
     system.onEnd = [&scheduler] { scheduler.stopAll(); };
     velmora::QtView view(app);
-    app.start();
-    if (app.ended()) return 0;
-    return QApplication::exec();
+    if (recorded) recorded->recorder().attach(app, clock.now());
+    velmora::EventOrder order(app, scheduler, recorded ? &recorded->recorder() : nullptr);
+    order.load();
+    if (!app.ended()) QApplication::exec();
+    if (recorded) recorded->recorder().finish();
+    return 0;
 }

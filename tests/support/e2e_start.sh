@@ -1,11 +1,12 @@
 # Sourced by the tests of the real program: re-runs the test under Xvfb, starts
 # the program, answers its request box and leaves the main window's id in $win.
-# Expects $velmora (the program), $out (a folder for logs) and the test's own arguments.
+# Expects $velmora (the program), $out (a folder for logs) and the test's own arguments;
+# the program's own arguments may be given in the array $velmora_args.
 if [ -z "${DISPLAY_STARTED:-}" ]; then
   exec env DISPLAY_STARTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
 export LC_ALL=C.UTF-8
-"$velmora" > "$out/e2e-$(basename "$0" .sh).log" 2>&1 &
+"$velmora" ${velmora_args[@]+"${velmora_args[@]}"} > "$out/e2e-$(basename "$0" .sh).log" 2>&1 &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
 

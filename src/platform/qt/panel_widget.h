@@ -12,6 +12,7 @@
 
 namespace velmora {
 
+class App;
 class Form;
 
 class PanelWidget : public QWidget {
@@ -32,6 +33,8 @@ public:
     double borderPixels() const;
 
     std::function<QCursor(Pointer)> cursorFor;
+    // Where clicks go; none: the panel only shows.
+    App* app = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

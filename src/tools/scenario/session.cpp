@@ -9,6 +9,8 @@ Session::Session(const StartOptions& o)
     system.secondCopy = o.secondCopy;
     system.screenSize = o.screen;
     system.driveFacts = o.drive;
+    for (auto [answer, holdMs] : o.answers) boxes.queueAnswer(answer, holdMs);
+    boxes.hold = [this](std::int64_t ms) { scheduler.advance(ms, [this] { return app.ended(); }); };
 }
 
 }  // namespace velmora
