@@ -9,6 +9,7 @@
 
 #include <QApplication>
 
+#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -16,8 +17,8 @@ namespace {
 // "--record FILE": the session is also written to FILE as a scenario for velmora-scenario.
 std::optional<QString> recordFile(const QStringList& args) {
     int i = static_cast<int>(args.indexOf("--record"));
-    if (i > 0 && i + 1 < args.size()) return args[i + 1];
-    return std::nullopt;
+    if (i <= 0) return std::nullopt;
+    return i + 1 < args.size() ? args[i + 1] : QString();
 }
 }  // namespace
 
@@ -35,14 +36,15 @@ int main(int argc, char** argv) {
     velmora::FluidMusic music;
     velmora::Services real{scheduler, clock, random, boxes, system, music};
 
+    std::ofstream recording;
     std::optional<velmora::RecordedSession> recorded;
     if (auto file = recordFile(qapp.arguments())) {
-        try {
-            recorded.emplace(file->toStdString(), real, [&scheduler] { return scheduler.nowMs(); });
-        } catch (const std::exception& e) {
-            std::cerr << "velmora: " << e.what() << "\n";
+        recording.open(file->toStdString(), std::ios::trunc);
+        if (!recording) {
+            std::cerr << "velmora: cannot write " << file->toStdString() << "\n";
             return 2;
         }
+        recorded.emplace(recording, real, [&scheduler] { return scheduler.nowMs(); });
     }
 
     velmora::App app(recorded ? recorded->services() : real);

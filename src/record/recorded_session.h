@@ -1,25 +1,22 @@
 #pragma once
-// A program run written to a scenario file as it is played: the recorder,
-// the file, flushed after every event so that a crash keeps what was played,
-// and the game's services wrapped to tell the recorder what they did.
+// A program run written as it is played: the recorder and the game's
+// services wrapped to tell it what they did. The output is flushed after
+// every event, so that a crash keeps what was played.
 #include "record/recorder.h"
 #include "record/recording_services.h"
 
-#include <fstream>
-#include <string>
+#include <ostream>
 
 namespace velmora {
 
 class RecordedSession {
 public:
-    // Throws std::runtime_error when the file cannot be written.
-    RecordedSession(const std::string& file, Services& real, std::function<std::int64_t()> gameNow);
+    RecordedSession(std::ostream& out, Services& real, std::function<std::int64_t()> gameNow);
 
     Services& services() { return services_; }
     Recorder& recorder() { return recorder_; }
 
 private:
-    std::ofstream out_;
     Recorder recorder_;
     RecordingRandom random_;
     RecordingBoxes boxes_;

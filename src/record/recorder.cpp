@@ -153,7 +153,13 @@ void Recorder::afterEvent() {
     if (app_->ended()) {
         writeSummary();
         finished_ = true;
-    } else if (gameNow_() - lastSummary_ >= kSummaryEveryMs) {
+        return;
+    }
+    // Also where the screen changed (title, game, score board): there a game's outcome shows.
+    Form* main = app_->loadedForm("Form1");
+    std::string mode = main ? formatValue(main->variable("menuMode")->get()) : "";
+    if (mode != lastMode_ || gameNow_() - lastSummary_ >= kSummaryEveryMs) {
+        lastMode_ = mode;
         writeWaitTo(gameNow_());
         writeSummary();
     }

@@ -70,6 +70,7 @@ private:
     std::int64_t written_ = 0;      // how far the written lines take the replay
     std::int64_t inputAt_ = 0;      // when the current input came
     std::int64_t lastSummary_ = 0;
+    std::string lastMode_;          // Form1's menuMode at the last summary
     std::string command_;           // the current input's
     std::vector<float> draws_;      // of the current event
     std::vector<std::optional<std::pair<MsgAnswer, std::int64_t>>> answers_;  // in the order the boxes opened
