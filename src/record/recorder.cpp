@@ -82,7 +82,7 @@ void Recorder::loadEnds() {
     answers_.clear();
     // Nothing of the load draws; should it ever, the draws still come before any tick.
     writeEvent(std::nullopt);
-    written_ = gameNow_();
+    written_ = waitTo_ = gameNow_();
     afterEvent();
 }
 
@@ -114,6 +114,7 @@ void Recorder::noteTrackEnds() {
     for (RecordingTrack* t : tracks_) {
         if (!t->endedSinceLastLook()) continue;
         writeWaitTo(gameNow_());
+        flushWait();
         out_ << "track-end " << trackName(*t) << "\n";
     }
 }
@@ -124,12 +125,17 @@ std::string Recorder::trackName(const RecordingTrack& track) const {
     return "?";
 }
 
-void Recorder::writeWaitTo(std::int64_t t) {
-    if (t > written_) out_ << "wait " << (t - written_) << "\n";
-    written_ = std::max(written_, t);
+void Recorder::writeWaitTo(std::int64_t t) { waitTo_ = std::max(waitTo_, t); }
+
+void Recorder::flushWait() {
+    if (waitTo_ > written_) out_ << "wait " << (waitTo_ - written_) << "\n";
+    written_ = std::max(written_, waitTo_);
 }
 
 void Recorder::writeEvent(const std::optional<std::string>& command) {
+    // Draws and answers are queues the replay takes from in order, so they may go ahead of
+    // the wait that leads to their event; facts hold from where they are written.
+    if (!factLines_.empty()) flushWait();
     for (const std::string& line : factLines_) out_ << line << "\n";
     if (!draws_.empty()) {
         out_ << "rnd";
@@ -140,8 +146,9 @@ void Recorder::writeEvent(const std::optional<std::string>& command) {
     const bool told = !factLines_.empty() || !draws_.empty() || !answers_.empty();
     if (command) {
         writeWaitTo(inputAt_);
+        flushWait();
         out_ << *command << "\n";
-        written_ = gameNow_();
+        written_ = waitTo_ = gameNow_();
     } else if (told) {
         // The ticks that take what was queued for them.
         writeWaitTo(gameNow_());
@@ -161,13 +168,17 @@ void Recorder::afterEvent() {
     if (mode != lastMode_ || gameNow_() - lastSummary_ >= kSummaryEveryMs) {
         lastMode_ = mode;
         writeWaitTo(gameNow_());
+        flushWait();
         writeSummary();
     }
 }
 
 void Recorder::finish() {
     if (finished_ || depth_ > 0) return;
-    if (!app_->ended()) writeWaitTo(gameNow_());
+    if (!app_->ended()) {
+        writeWaitTo(gameNow_());
+        flushWait();
+    }
     writeSummary();
     finished_ = true;
 }

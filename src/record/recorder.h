@@ -55,7 +55,8 @@ private:
     bool end();    // true when the outermost event has ended
     void noteTrackEnds();
     void writeEvent(const std::optional<std::string>& command);
-    void writeWaitTo(std::int64_t t);
+    void writeWaitTo(std::int64_t t);  // the replay must reach t before the next line that is not a queue
+    void flushWait();
     void writeSummary();
     void afterEvent();
     std::string trackName(const RecordingTrack& track) const;
@@ -68,6 +69,7 @@ private:
     int depth_ = 0;
     bool finished_ = false;
     std::int64_t written_ = 0;      // how far the written lines take the replay
+    std::int64_t waitTo_ = 0;       // how far it must go before the next line
     std::int64_t inputAt_ = 0;      // when the current input came
     std::int64_t lastSummary_ = 0;
     std::string lastMode_;          // Form1's menuMode at the last summary
