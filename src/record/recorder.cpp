@@ -5,7 +5,9 @@
 #include "shell/app.h"
 #include "shell/form1.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cstdio>
 
 namespace velmora {
 
@@ -68,12 +70,10 @@ void Recorder::loadBegins() {
 void Recorder::loadEnds() {
     if (!end()) return;
     System& system = app_->system();
-    DateTime::Civil c = start_.civil();
-    char date[32];
-    std::snprintf(date, sizeof date, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", c.year, c.month, c.day, c.hour, c.minute,
-                  c.second, int(start_.ms - DateTime::fromCivil(c.year, c.month, c.day, c.hour, c.minute, c.second).ms));
+    char ms[8];
+    std::snprintf(ms, sizeof ms, ".%03d", int((start_.ms % 1000 + 1000) % 1000));
     out_ << "# A session of the real program, recorded as it was played.\n";
-    out_ << "start date=" << date << " folder=" << system.programFolder() << " screen=" << facts_["screen"]
+    out_ << "start date=" << start_.iso() << ms << " folder=" << system.programFolder() << " screen=" << facts_["screen"]
          << " drive=" << facts_["drive"];
     if (system.anotherCopyRunning()) out_ << " second-copy";
     for (const auto& a : answers_) out_ << " answer=" << answerText(a, ',');
