@@ -73,11 +73,11 @@ void Recorder::loadEnds() {
     char ms[8];
     std::snprintf(ms, sizeof ms, ".%03d", int((start_.ms % 1000 + 1000) % 1000));
     out_ << "# A session of the real program, recorded as it was played.\n";
-    out_ << "start date=" << start_.iso() << ms << " folder=" << system.programFolder() << " screen=" << facts_["screen"]
-         << " drive=" << facts_["drive"];
+    out_ << "start date=" << start_.iso() << ms << " screen=" << facts_["screen"] << " drive=" << facts_["drive"];
     if (system.anotherCopyRunning()) out_ << " second-copy";
     for (const auto& a : answers_) out_ << " answer=" << answerText(a, ',');
-    out_ << "\n";
+    // Last, since its path may hold spaces.
+    out_ << " folder=" << system.programFolder() << "\n";
     factLines_.clear();
     answers_.clear();
     // Nothing of the load draws; should it ever, the draws still come before any tick.

@@ -131,7 +131,7 @@ TEST(Recorder, AGamePlayedAndExitedReplaysExactly) {
     ASSERT_TRUE(s.app.ended());
     const std::string scenario = s.finish();
 
-    for (const char* line : {"start date=2026-03-14T23:59:58.250 ", " answer=OK,1700\n", "\nfocus gained\n",
+    for (const char* line : {"start date=2026-03-14T23:59:58.250 ", " answer=OK,1700 folder=", "\nfocus gained\n",
                              "\nrnd ", "\ntrack-end OLE1\n", "\nshortcut F8\n", "\nfocus lost\n",
                              "\nresize 11000 9800\n", "\nmenu ForB1\n", "\nclick Form1.Image67(0)\n", "\ndrive 2,",
                              "\nclose Form5\n", "\nanswer Cancel 2300\n", "\nanswer OK 1200\nanswer OK 900\n",

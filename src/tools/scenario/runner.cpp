@@ -65,8 +65,10 @@ std::optional<DateTime> parseDate(const std::string& text) {
 
 StartOptions parseStart(const std::string& args) {
     StartOptions o;
+    bool inFolder = false;  // the last option was folder=: a word that is no option continues its path
     for (const std::string& opt : splitOn(args, ' ')) {
-        if (opt.empty()) continue;
+        const bool wasInFolder = inFolder;
+        inFolder = false;
         std::size_t eq = opt.find('=');
         std::string key = opt.substr(0, eq);
         std::string val = eq == std::string::npos ? "" : opt.substr(eq + 1);
@@ -80,12 +82,18 @@ StartOptions parseStart(const std::string& args) {
             o.seed = static_cast<std::uint64_t>(parseInt(val, "a seed"));
         } else if (key == "folder" && eq != std::string::npos) {
             o.folder = val;
+            inFolder = true;
         } else if (key == "screen" && eq != std::string::npos) {
             o.screen = parseScreen(val);
         } else if (key == "drive" && eq != std::string::npos) {
             o.drive = parseDrive(val);
         } else if (key == "answer" && eq != std::string::npos) {
             o.answers.push_back(parseAnswer(splitOn(val, ',')));
+        } else if (wasInFolder) {
+            o.folder += " " + opt;
+            inFolder = true;
+        } else if (opt.empty()) {
+            continue;
         } else {
             throw ScriptError("unknown start option '" + opt + "'");
         }
