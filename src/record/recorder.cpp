@@ -76,12 +76,13 @@ void Recorder::loadEnds() {
     out_ << "start date=" << start_.iso() << ms << " screen=" << facts_["screen"] << " drive=" << facts_["drive"];
     if (system.anotherCopyRunning()) out_ << " second-copy";
     for (const auto& a : answers_) out_ << " answer=" << answerText(a, ',');
+    if (!draws_.empty()) {
+        out_ << " rnd=";
+        for (std::size_t i = 0; i < draws_.size(); ++i) out_ << (i ? "," : "") << floatText(draws_[i]);
+    }
     // Last, since its path may hold spaces.
     out_ << " folder=" << system.programFolder() << "\n";
-    factLines_.clear();
-    answers_.clear();
-    // Nothing of the load draws; should it ever, the draws still come before any tick.
-    writeEvent(std::nullopt);
+    out_.flush();
     written_ = waitTo_ = gameNow_();
     afterEvent();
 }

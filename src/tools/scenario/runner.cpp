@@ -44,6 +44,18 @@ DriveFacts parseDrive(const std::string& text) {
             std::uint64_t(parseInt(f[2], "a size")), std::uint64_t(parseInt(f[3], "a size"))};
 }
 
+std::vector<float> parseDraws(const std::vector<std::string>& texts) {
+    std::vector<float> draws;
+    for (const std::string& v : texts) {
+        float f = 0;
+        auto res = std::from_chars(v.data(), v.data() + v.size(), f);
+        if (v.empty() || res.ec != std::errc() || res.ptr != v.data() + v.size() || f < 0 || f >= 1)
+            throw ScriptError("rnd takes values in [0, 1), got '" + v + "'");
+        draws.push_back(f);
+    }
+    return draws;
+}
+
 // "OK" or "Cancel", then perhaps how long the box stays open.
 std::pair<MsgAnswer, std::int64_t> parseAnswer(const std::vector<std::string>& words) {
     if (words.empty() || words.size() > 2 || (words[0] != "OK" && words[0] != "Cancel"))
@@ -89,6 +101,8 @@ StartOptions parseStart(const std::string& args) {
             o.drive = parseDrive(val);
         } else if (key == "answer" && eq != std::string::npos) {
             o.answers.push_back(parseAnswer(splitOn(val, ',')));
+        } else if (key == "rnd" && eq != std::string::npos) {
+            for (float f : parseDraws(splitOn(val, ','))) o.draws.push_back(f);
         } else if (wasInFolder) {
             o.folder += " " + opt;
             inFolder = true;
@@ -211,13 +225,7 @@ private:
         } else if (cmd == "screen") {
             session_->system.screenSize = parseScreen(rest);
         } else if (cmd == "rnd") {
-            for (const std::string& v : splitOn(rest, ' ')) {
-                float f = 0;
-                auto res = std::from_chars(v.data(), v.data() + v.size(), f);
-                if (v.empty() || res.ec != std::errc() || res.ptr != v.data() + v.size() || f < 0 || f >= 1)
-                    throw ScriptError("rnd takes values in [0, 1), got '" + v + "'");
-                session_->random.queue(f);
-            }
+            for (float f : parseDraws(splitOn(rest, ' '))) session_->random.queue(f);
         } else if (cmd == "track-end") {
             auto [name, index] = splitIndex(rest);
             if (!app.form1().hasObject(name) || index >= 0) throw ScriptError("unknown sound object '" + rest + "'");

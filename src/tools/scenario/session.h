@@ -22,6 +22,7 @@ struct StartOptions {
     DriveFacts drive{2, 100000000000ull, 50000000000ull, 40000000000ull};
     // Answers for the boxes of the load itself, with how long each stays open.
     std::vector<std::pair<MsgAnswer, std::int64_t>> answers;
+    std::vector<float> draws;  // and draws for it
 };
 
 class Session {
