@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Builds VELMORA and starts the game.
+# Builds VELMORA and starts the game; arguments go to the game (--record FILE).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMORA_TESTS=OFF
 cmake --build build/release --target velmora
-exec build/release/bin/velmora
+exec build/release/bin/velmora "$@"

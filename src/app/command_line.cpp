@@ -19,7 +19,9 @@ CommandLine readCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription("VELMORA, a single-player arcade space shooter.");
     QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     QCommandLineOption version({"v", "version"}, "Show the version and exit.");
-    parser.addOptions({help, version});
+    QCommandLineOption record("record", "Also write the session to FILE as a scenario for velmora-scenario (for a bug report).",
+                              "FILE");
+    parser.addOptions({help, version, record});
 
     CommandLine line;
     const bool parsed = parser.parse(arguments);
@@ -36,6 +38,8 @@ CommandLine readCommandLine(const QStringList& arguments) {
     } else if (parser.isSet(version)) {
         print(stdout, QString("VELMORA %1\n").arg(VELMORA_VERSION));
         line.exitStatus = 0;
+    } else if (parser.isSet(record)) {
+        line.recordFile = parser.value(record);
     }
     return line;
 }

@@ -2,6 +2,7 @@
 // and --version work without a display.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -12,6 +13,9 @@ struct CommandLine {
     // Set when the program must end at once with this status: 0 after --help
     // or --version, 2 after an argument it does not know.
     std::optional<int> exitStatus;
+    // --record FILE: the session is also written to FILE as a scenario the
+    // headless runner replays.
+    std::optional<QString> recordFile;
 };
 
 // Reads the arguments (the program's own name first); prints the help, the

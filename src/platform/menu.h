@@ -13,6 +13,7 @@ class MenuEntry {
 public:
     MenuEntry(Form& form, std::string name, std::string caption, MenuEntry* parent);
 
+    Form& form() const { return form_; }
     const std::string& name() const { return name_; }
     MenuEntry* parent() const { return parent_; }
     const std::vector<std::unique_ptr<MenuEntry>>& children() const { return children_; }

@@ -71,33 +71,73 @@ void App::end() {
     services.system.endProgram();
 }
 
+void App::deliver(const std::string& command, const std::function<void()>& handle) {
+    if (ended_) return;
+    if (onInput) onInput(command, handle);
+    else handle();
+}
+
 void App::keyDown(int code) {
     if (ended_ || !form1_) return;
-    // Esc and Delete act in every state; other keys only while key preview is on.
-    if ((form1_->KeyPreview() || code == 27 || code == 46) && form1_->onKeyDown) form1_->onKeyDown(code);
+    deliver("key " + std::to_string(code), [this, code] {
+        // Esc and Delete act in every state; other keys only while key preview is on.
+        if ((form1_->KeyPreview() || code == 27 || code == 46) && form1_->onKeyDown) form1_->onKeyDown(code);
+    });
 }
 
 void App::shortcut(const std::string& key) {
     if (ended_ || !form1_) return;
-    if (MenuEntry* entry = form1_->menuWithShortcut(key)) entry->userClick();
+    deliver("shortcut " + key, [this, key] {
+        if (MenuEntry* entry = form1_->menuWithShortcut(key)) entry->userClick();
+    });
+}
+
+void App::menuClick(MenuEntry& entry) {
+    const std::string& form = entry.form().name();
+    deliver("menu " + (form == "Form1" ? "" : form + ".") + entry.name(), [&entry] { entry.userClick(); });
+}
+
+void App::click(Element& e) {
+    deliver("click " + e.form().name() + "." + e.fullName(), [&e] {
+        if (e.reachable()) e.userClick();
+    });
+}
+
+void App::dblClick(Element& e) {
+    deliver("second-click " + e.form().name() + "." + e.fullName(), [&e] {
+        if (e.reachable()) e.userDblClick();
+    });
 }
 
 void App::focusLost() {
-    if (!ended_ && form1_ && form1_->onLostFocus) form1_->onLostFocus();
+    if (!form1_) return;
+    deliver("focus lost", [this] {
+        if (form1_->onLostFocus) form1_->onLostFocus();
+    });
 }
 
 void App::focusGained() {
-    if (!ended_ && form1_ && form1_->onGotFocus) form1_->onGotFocus();
+    if (!form1_) return;
+    deliver("focus gained", [this] {
+        if (form1_->onGotFocus) form1_->onGotFocus();
+    });
+}
+
+void App::resize(double width, double height) {
+    if (!form1_) return;
+    deliver("resize " + formatNumber(width) + " " + formatNumber(height),
+            [this, width, height] { form1_->setSize(width, height); });
 }
 
 void App::closeBox(Form& form) {
-    if (ended_) return;
-    if (form.onUnload) form.onUnload();
-    // The settings dialog and the version window are destroyed by their close boxes;
-    // the next use creates them anew.
-    if (ended_) return;
-    if (&form == form2_.get()) destroy(form2_);
-    else if (&form == form5_.get()) destroy(form5_);
+    deliver("close " + form.name(), [this, &form] {
+        if (form.onUnload) form.onUnload();
+        // The settings dialog and the version window are destroyed by their close boxes;
+        // the next use creates them anew.
+        if (ended_) return;
+        if (&form == form2_.get()) destroy(form2_);
+        else if (&form == form5_.get()) destroy(form5_);
+    });
 }
 
 }  // namespace velmora

@@ -49,9 +49,19 @@ public:
     // Input as the window system delivers it.
     void keyDown(int code);
     void shortcut(const std::string& key);
+    void menuClick(MenuEntry& entry);
+    void click(Element& e);
+    // The second click of a double click; its first came through click().
+    void dblClick(Element& e);
     void focusLost();
     void focusGained();
+    void resize(double width, double height);  // the user gives Form1 this outer size
     void closeBox(Form& form);
+
+    // Each input goes through this when it is set, named as the scenario
+    // runner's command ("key 13", "click Form1.Label4"): the real back-end
+    // brings its clock up to the moment of the input and may record it.
+    std::function<void(const std::string& command, const std::function<void()>& handle)> onInput;
 
     // The view follows windows as they come and go.
     std::function<void(Form&)> onFormCreated;
@@ -62,6 +72,7 @@ private:
     F& ensure(std::unique_ptr<F>& slot);
     template <class F>
     void destroy(std::unique_ptr<F>& slot);
+    void deliver(const std::string& command, const std::function<void()>& handle);
 
     std::unique_ptr<Form1> form1_;
     std::unique_ptr<Form2> form2_;

@@ -65,6 +65,8 @@ done <<CASES
 --help --bogus|2|err|Unknown option 'bogus'
 --fullscreen|2|err|Try 'velmora --help'
 level9|2|err|Unexpected argument 'level9'
+--record|2|err|Missing value after '--record'
+--help --record|2|err|Missing value after '--record'
 CASES
 
 # The installed program as its menu entry starts it.

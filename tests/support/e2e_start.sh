@@ -1,7 +1,8 @@
 # Sourced by the tests of the real program: re-runs the test under Xvfb, starts
 # a window manager when the test sets with_window_manager=1, starts the program,
 # answers its request box and leaves the main window's id in $win.
-# Expects $velmora (the program), $out (a folder for logs) and the test's own arguments.
+# Expects $velmora (the program), $out (a folder for logs) and the test's own arguments;
+# the program's own arguments may be given in the array $velmora_args.
 if [ -z "${DISPLAY_STARTED:-}" ]; then
   exec env DISPLAY_STARTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
 fi
@@ -26,7 +27,7 @@ if [ "${with_window_manager:-0}" = 1 ]; then
   wait_until 30 eval 'xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"'
 fi
 
-"$velmora" > "$out/e2e-$(basename "$0" .sh).log" 2>&1 &
+"$velmora" ${velmora_args[@]+"${velmora_args[@]}"} > "$out/e2e-$(basename "$0" .sh).log" 2>&1 &
 pid=$!
 pids+=($pid)
 

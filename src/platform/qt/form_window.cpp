@@ -55,6 +55,7 @@ FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
     }
     root_ = new PanelWidget(form_, nullptr, this);
     root_->cursorFor = [this](Pointer p) { return cursorFor(p); };
+    root_->app = &app_;
     root_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(root_);
     if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
@@ -98,9 +99,7 @@ void FormWindow::buildMenus(QWidget* parentMenu, const std::vector<std::unique_p
                 action->setShortcut(QKeySequence(QString::fromStdString(m->shortcut())));
                 action->setShortcutContext(Qt::ApplicationShortcut);
             }
-            QObject::connect(action, &QAction::triggered, [this, m] {
-                if (!app_.ended()) m->userClick();
-            });
+            QObject::connect(action, &QAction::triggered, [this, m] { app_.menuClick(*m); });
         }
         parentMenu->addAction(action);
         actions_[m] = action;
@@ -140,6 +139,7 @@ void FormWindow::buildElements() {
         } else if (isPanel(e.kind())) {
             auto* panel = new PanelWidget(form_, &e, parent);
             panel->cursorFor = [this](Pointer p) { return cursorFor(p); };
+            panel->app = &app_;
             panels_[&e] = panel;
             syncWidget(e, panel);
         } else if (isPainted(e.kind())) {
@@ -172,7 +172,7 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
             // The model decides the state; the widget only reports the user's click.
             QObject::connect(c, &QCheckBox::clicked, [this, &e, c] {
                 syncNative(e, c);
-                if (!app_.ended() && e.reachable()) e.userClick();
+                app_.click(e);
             });
             return c;
         }
@@ -182,7 +182,7 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
                 auto* b = new GraphicalButton(parent);
                 QObject::connect(b, &QAbstractButton::clicked, [this, &e, b] {
                     syncNative(e, b);
-                    if (!app_.ended() && e.reachable()) e.userClick();
+                    app_.click(e);
                 });
                 return b;
             }
@@ -190,14 +190,14 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
             r->setAutoExclusive(false);
             QObject::connect(r, &QRadioButton::clicked, [this, &e, r] {
                 syncNative(e, r);
-                if (!app_.ended() && e.reachable()) e.userClick();
+                app_.click(e);
             });
             return r;
         }
         case Kind::CommandButton: {
             auto* b = new QPushButton(parent);
             QObject::connect(b, &QPushButton::clicked, [this, &e] {
-                if (!app_.ended() && e.reachable()) e.userClick();
+                app_.click(e);
             });
             return b;
         }
@@ -360,7 +360,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     // model's 0 x 0, whatever the window system allows.
     if (syncingSize_ || app_.ended() || !form_.onResize || (form_.Width() == 0 && form_.Height() == 0)) return;
     int menu = menuWidget() ? menuWidget()->height() : 0;
-    form_.setSize(width() * kTwipsPerPixel + kFrameWidth, (height() - menu) * kTwipsPerPixel + frameHeight());
+    app_.resize(width() * kTwipsPerPixel + kFrameWidth, (height() - menu) * kTwipsPerPixel + frameHeight());
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/qt/artwork.h"
 #include "platform/qt/qt_fonts.h"
+#include "shell/app.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -221,13 +222,13 @@ void PanelWidget::mousePressEvent(QMouseEvent* event) { pressed_ = targetAt(even
 
 void PanelWidget::mouseReleaseEvent(QMouseEvent* event) {
     Element* e = targetAt(event);
-    if (e && e == pressed_ && e->reachable()) e->userClick();
+    if (e && e == pressed_ && app) app->click(*e);
     pressed_ = nullptr;
 }
 
 void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     Element* e = targetAt(event);
-    if (e && e->reachable()) e->userDblClick();
+    if (e && app) app->dblClick(*e);
 }
 
 void PanelWidget::mouseMoveEvent(QMouseEvent* event) {

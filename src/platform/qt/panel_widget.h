@@ -12,6 +12,7 @@
 
 namespace velmora {
 
+class App;
 class Form;
 
 class PanelWidget : public QWidget {
@@ -35,6 +36,8 @@ public:
     static int labelTextFlags(const Element& label);
 
     std::function<QCursor(Pointer)> cursorFor;
+    // Where clicks go; none: the panel only shows.
+    App* app = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -17,40 +17,64 @@
 #include <limits.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 
 namespace velmora {
 
+QtScheduler::QtScheduler() {
+    wall_.start();
+    pump_.setTimerType(Qt::PreciseTimer);
+    pump_.setSingleShot(true);
+    QObject::connect(&pump_, &QTimer::timeout, [this] { deliverUpTo(wall_.elapsed()); });
+}
+
 void QtScheduler::start(Timer& timer) {
     if (stopped_) return;
-    auto& qt = timers_[&timer];
-    if (!qt) {
-        qt = std::make_unique<QTimer>();
-        qt->setTimerType(Qt::PreciseTimer);
-        QObject::connect(qt.get(), &QTimer::timeout, [&timer] { timer.tick(); });
-    }
-    qt->start(timer.Interval());
+    schedule_.start(timer);
+    arm();
 }
 
 void QtScheduler::stop(Timer& timer) {
-    auto it = timers_.find(&timer);
-    if (it == timers_.end()) return;
-    // The handler of this very timer may be running: let Qt delete it later.
-    it->second->stop();
-    it->second.release()->deleteLater();
-    timers_.erase(it);
+    schedule_.stop(timer);
+    arm();
 }
 
 void QtScheduler::stopAll() {
     stopped_ = true;
-    for (auto& [timer, qt] : timers_) qt->stop();
+    pump_.stop();
 }
 
-DateTime QtClock::now() const {
+void QtScheduler::catchUp() {
+    const std::int64_t wall = wall_.elapsed();
+    deliverUpTo(wall);
+    if (!stopped_) schedule_.advance(wall - schedule_.nowMs());
+}
+
+void QtScheduler::deliverUpTo(std::int64_t wallMs) {
+    // One instant at a time, so that the ticks of an instant are never split by an input.
+    for (auto due = schedule_.nextDueMs(); due && *due <= wallMs && !stopped_; due = schedule_.nextDueMs()) {
+        if (beforeTicks) beforeTicks(*due);
+        schedule_.advance(*due - schedule_.nowMs(), [this] { return stopped_; });
+        if (afterTicks) afterTicks(*due);
+    }
+    arm();
+}
+
+void QtScheduler::arm() {
+    auto due = schedule_.nextDueMs();
+    if (stopped_ || !due) {
+        pump_.stop();
+        return;
+    }
+    pump_.start(static_cast<int>(std::max<std::int64_t>(0, *due - wall_.elapsed())));
+}
+
+QtClock::QtClock(const QtScheduler& scheduler) : scheduler_(scheduler) {
     QDateTime t = QDateTime::currentDateTime();
     QDate d = t.date();
     QTime c = t.time();
-    return DateTime::fromCivil(d.year(), d.month(), d.day(), c.hour(), c.minute(), c.second()).plusMs(c.msec());
+    start_ = DateTime::fromCivil(d.year(), d.month(), d.day(), c.hour(), c.minute(), c.second()).plusMs(c.msec());
 }
 
 std::string QtClock::general(DateTime t) const {
@@ -106,7 +130,10 @@ MsgAnswer QtBoxes::show(const MessageBoxRequest& box) {
         mb.raise();
         mb.activateWindow();
     });
-    return mb.exec() == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    const MsgAnswer answer = mb.exec() == QMessageBox::Ok ? MsgAnswer::Ok : MsgAnswer::Cancel;
+    // The game goes on from the moment the box was answered.
+    scheduler_.catchUp();
+    return answer;
 }
 
 // The folder's bytes as the kernel has them: Qt's names are Unicode, and a

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 namespace velmora {
 
@@ -34,6 +35,14 @@ QtView::~QtView() {
 }
 
 bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && !app_.ended()) {
+        // The menu shortcuts go to the game as such, not as clicks on their entries.
+        const QKeyCombination key = static_cast<QShortcutEvent*>(event)->key()[0];
+        const int code = key.keyboardModifiers() == Qt::NoModifier ? virtualKeyCode(key.key()) : 0;
+        if (code != 112 && code != 119) return false;
+        app_.shortcut(code == 112 ? "F1" : "F8");
+        return true;
+    }
     if (event->type() != QEvent::KeyPress || app_.ended()) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     Form* main = app_.loadedForm("Form1");

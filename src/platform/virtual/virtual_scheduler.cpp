@@ -11,6 +11,13 @@ void VirtualScheduler::start(Timer& timer) {
 
 void VirtualScheduler::stop(Timer& timer) { entries_.erase(&timer); }
 
+std::optional<std::int64_t> VirtualScheduler::nextDueMs() const {
+    std::optional<std::int64_t> due;
+    for (auto& [timer, entry] : entries_)
+        if (!due || entry.due < *due) due = entry.due;
+    return due;
+}
+
 Timer* VirtualScheduler::nextDue(std::int64_t limit) {
     Timer* best = nullptr;
     const Entry* bestEntry = nullptr;

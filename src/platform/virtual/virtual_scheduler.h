@@ -2,8 +2,10 @@
 // Virtual time: ticks fall due only when the runner advances the clock.
 #include "platform/timer.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 
 namespace velmora {
 
@@ -13,6 +15,8 @@ public:
     void stop(Timer& timer) override;
 
     std::int64_t nowMs() const { return now_; }
+    // When the next tick falls due; none while no timer runs.
+    std::optional<std::int64_t> nextDueMs() const;
     // Delivers every tick due up to now + ms in time order; ticks due at the
     // same instant in the order their timers were enabled.
     // Stops early, at the instant of the tick after which `stopWhen` is true.
@@ -44,7 +48,8 @@ void VirtualScheduler::advance(std::int64_t ms, Pred stopWhen) {
         t->tick();
         if (stopWhen()) return;
     }
-    now_ = target;
+    // A tick's handler may have advanced time further, inside a modal box.
+    now_ = std::max(now_, target);
 }
 
 }  // namespace velmora

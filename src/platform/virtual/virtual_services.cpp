@@ -14,17 +14,16 @@ float VirtualRandom::next() {
 }
 
 MsgAnswer VirtualBoxes::show(const MessageBoxRequest& box) {
-    MsgAnswer answer = MsgAnswer::Ok;
+    Queued q{box.buttons == MsgButtons::OkCancel ? MsgAnswer::Cancel : MsgAnswer::Ok, 0};
     if (!answers_.empty()) {
-        answer = answers_.front();
+        q = answers_.front();
         answers_.pop_front();
-    } else if (box.buttons == MsgButtons::OkCancel) {
-        answer = MsgAnswer::Cancel;
     }
-    if (box.buttons == MsgButtons::Ok) answer = MsgAnswer::Ok;
-    shown_.push_back({box, answer});
+    if (box.buttons == MsgButtons::Ok) q.answer = MsgAnswer::Ok;
+    shown_.push_back({box, q.answer});
     if (onShown) onShown(shown_.back());
-    return answer;
+    if (q.holdMs > 0 && hold) hold(q.holdMs);
+    return q.answer;
 }
 
 void VirtualSystem::endProgram() {

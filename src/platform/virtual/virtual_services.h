@@ -45,12 +45,19 @@ struct ShownBox {
 class VirtualBoxes : public MessageBoxes {
 public:
     MsgAnswer show(const MessageBoxRequest& box) override;
-    void queueAnswer(MsgAnswer a) { answers_.push_back(a); }
+    // The box stays open holdMs of virtual time before it gets the answer.
+    void queueAnswer(MsgAnswer a, std::int64_t holdMs = 0) { answers_.push_back({a, holdMs}); }
     const std::vector<ShownBox>& shown() const { return shown_; }
     std::function<void(const ShownBox&)> onShown;
+    // Lets virtual time pass while a box is open; timer ticks go on meanwhile.
+    std::function<void(std::int64_t)> hold;
 
 private:
-    std::deque<MsgAnswer> answers_;
+    struct Queued {
+        MsgAnswer answer;
+        std::int64_t holdMs;
+    };
+    std::deque<Queued> answers_;
     std::vector<ShownBox> shown_;
 };
 

@@ -7,6 +7,7 @@
 
 #include <charconv>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -30,32 +31,83 @@ std::vector<std::string> splitOn(const std::string& text, char sep) {
     return parts;
 }
 
+ScreenSize parseScreen(const std::string& text) {
+    auto wh = splitOn(text, 'x');
+    if (wh.size() != 2) throw ScriptError("bad screen '" + text + "' (WxH)");
+    return {int(parseInt(wh[0], "a width")), int(parseInt(wh[1], "a height"))};
+}
+
+DriveFacts parseDrive(const std::string& text) {
+    auto f = splitOn(text, ',');
+    if (f.size() != 4) throw ScriptError("bad drive '" + text + "' (TYPE,TOTAL,FREE,AVAILABLE)");
+    return {int(parseInt(f[0], "a drive type")), std::uint64_t(parseInt(f[1], "a size")),
+            std::uint64_t(parseInt(f[2], "a size")), std::uint64_t(parseInt(f[3], "a size"))};
+}
+
+std::vector<float> parseDraws(const std::vector<std::string>& texts) {
+    std::vector<float> draws;
+    for (const std::string& v : texts) {
+        float f = 0;
+        auto res = std::from_chars(v.data(), v.data() + v.size(), f);
+        if (v.empty() || res.ec != std::errc() || res.ptr != v.data() + v.size() || f < 0 || f >= 1)
+            throw ScriptError("rnd takes values in [0, 1), got '" + v + "'");
+        draws.push_back(f);
+    }
+    return draws;
+}
+
+// "OK" or "Cancel", then perhaps how long the box stays open.
+std::pair<MsgAnswer, std::int64_t> parseAnswer(const std::vector<std::string>& words) {
+    if (words.empty() || words.size() > 2 || (words[0] != "OK" && words[0] != "Cancel"))
+        throw ScriptError("answer takes OK or Cancel, then perhaps milliseconds");
+    std::int64_t holdMs = words.size() == 2 ? parseInt(words[1], "milliseconds") : 0;
+    if (holdMs < 0) throw ScriptError("a box cannot stay open for a negative time");
+    return {words[0] == "OK" ? MsgAnswer::Ok : MsgAnswer::Cancel, holdMs};
+}
+
+// "YYYY-MM-DDTHH:MM:SS", perhaps with ".mmm" milliseconds.
+std::optional<DateTime> parseDate(const std::string& text) {
+    std::size_t dot = text.find('.');
+    auto d = DateTime::parse(text.substr(0, dot));
+    if (!d || dot == std::string::npos) return d;
+    std::string ms = text.substr(dot + 1);
+    if (ms.size() != 3 || ms.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    return d->plusMs(std::stoi(ms));
+}
+
 StartOptions parseStart(const std::string& args) {
     StartOptions o;
+    bool inFolder = false;  // the last option was folder=: a word that is no option continues its path
     for (const std::string& opt : splitOn(args, ' ')) {
-        if (opt.empty()) continue;
+        const bool wasInFolder = inFolder;
+        inFolder = false;
         std::size_t eq = opt.find('=');
         std::string key = opt.substr(0, eq);
         std::string val = eq == std::string::npos ? "" : opt.substr(eq + 1);
         if (opt == "second-copy") {
             o.secondCopy = true;
         } else if (key == "date" && eq != std::string::npos) {
-            auto d = DateTime::parse(val);
-            if (!d) throw ScriptError("bad date '" + val + "' (YYYY-MM-DDTHH:MM:SS)");
+            auto d = parseDate(val);
+            if (!d) throw ScriptError("bad date '" + val + "' (YYYY-MM-DDTHH:MM:SS[.mmm])");
             o.date = *d;
         } else if (key == "seed" && eq != std::string::npos) {
             o.seed = static_cast<std::uint64_t>(parseInt(val, "a seed"));
         } else if (key == "folder" && eq != std::string::npos) {
             o.folder = val;
+            inFolder = true;
         } else if (key == "screen" && eq != std::string::npos) {
-            auto wh = splitOn(val, 'x');
-            if (wh.size() != 2) throw ScriptError("bad screen '" + val + "' (WxH)");
-            o.screen = {int(parseInt(wh[0], "a width")), int(parseInt(wh[1], "a height"))};
+            o.screen = parseScreen(val);
         } else if (key == "drive" && eq != std::string::npos) {
-            auto f = splitOn(val, ',');
-            if (f.size() != 4) throw ScriptError("bad drive '" + val + "' (TYPE,TOTAL,FREE,AVAILABLE)");
-            o.drive = {int(parseInt(f[0], "a drive type")), std::uint64_t(parseInt(f[1], "a size")),
-                       std::uint64_t(parseInt(f[2], "a size")), std::uint64_t(parseInt(f[3], "a size"))};
+            o.drive = parseDrive(val);
+        } else if (key == "answer" && eq != std::string::npos) {
+            o.answers.push_back(parseAnswer(splitOn(val, ',')));
+        } else if (key == "rnd" && eq != std::string::npos) {
+            for (float f : parseDraws(splitOn(val, ','))) o.draws.push_back(f);
+        } else if (wasInFolder) {
+            o.folder += " " + opt;
+            inFolder = true;
+        } else if (opt.empty()) {
+            continue;
         } else {
             throw ScriptError("unknown start option '" + opt + "'");
         }
@@ -125,9 +177,8 @@ private:
 
         App& app = session_->app;
         if (cmd == "answer") {
-            if (rest == "OK") session_->boxes.queueAnswer(MsgAnswer::Ok);
-            else if (rest == "Cancel") session_->boxes.queueAnswer(MsgAnswer::Cancel);
-            else throw ScriptError("answer takes OK or Cancel");
+            auto [answer, holdMs] = parseAnswer(splitOn(rest, ' '));
+            session_->boxes.queueAnswer(answer, holdMs);
         } else if (cmd == "wait") {
             long long ms = parseInt(rest, "milliseconds");
             if (ms < 0) throw ScriptError("wait takes a non-negative time");
@@ -148,14 +199,15 @@ private:
             if (f && !m) throw ScriptError("unknown menu entry '" + formName + "." + entry + "'");
             // Another window's menu bar can be reached only while that window is shown.
             if (m && (formName == "Form1" || f->Visible())) m->userClick();
-        } else if (cmd == "click" || cmd == "dblclick") {
+        } else if (cmd == "click" || cmd == "dblclick" || cmd == "second-click") {
             Element* e = resolveElement(*session_, rest);
             if (!e) out_ << "ignored: " << rest << " (window not loaded)\n";
             else if (!e->reachable()) out_ << "ignored: " << rest << " (hidden or disabled)\n";
             else {
-                // A double click is a click followed by a double click, as the window system delivers it.
-                e->userClick();
-                if (cmd == "dblclick") e->userDblClick();
+                // A double click is a click followed by a double click, as the window system delivers it;
+                // the second click of a double click alone brings only the double click.
+                if (cmd != "second-click") e->userClick();
+                if (cmd != "click") e->userDblClick();
             }
         } else if (cmd == "focus") {
             if (rest == "lost") app.focusLost();
@@ -176,14 +228,12 @@ private:
             if (r.notLoaded) throw ScriptError("window of '" + rest.substr(0, s2) + "' is not loaded");
             if (!r.accessor.set) throw ScriptError("'" + rest.substr(0, s2) + "' cannot be set");
             r.accessor.set(parseValue(*session_, r, rest.substr(s2 + 1)));
+        } else if (cmd == "drive") {
+            session_->system.driveFacts = parseDrive(rest);
+        } else if (cmd == "screen") {
+            session_->system.screenSize = parseScreen(rest);
         } else if (cmd == "rnd") {
-            for (const std::string& v : splitOn(rest, ' ')) {
-                float f = 0;
-                auto res = std::from_chars(v.data(), v.data() + v.size(), f);
-                if (v.empty() || res.ec != std::errc() || res.ptr != v.data() + v.size() || f < 0 || f >= 1)
-                    throw ScriptError("rnd takes values in [0, 1), got '" + v + "'");
-                session_->random.queue(f);
-            }
+            for (float f : parseDraws(splitOn(rest, ' '))) session_->random.queue(f);
         } else if (cmd == "track-end") {
             auto [name, index] = splitIndex(rest);
             if (!app.form1().hasObject(name) || index >= 0) throw ScriptError("unknown sound object '" + rest + "'");

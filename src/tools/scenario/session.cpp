@@ -9,6 +9,9 @@ Session::Session(const StartOptions& o)
     system.secondCopy = o.secondCopy;
     system.screenSize = o.screen;
     system.driveFacts = o.drive;
+    for (auto [answer, holdMs] : o.answers) boxes.queueAnswer(answer, holdMs);
+    for (float v : o.draws) random.queue(v);
+    boxes.hold = [this](std::int64_t ms) { scheduler.advance(ms, [this] { return app.ended(); }); };
 }
 
 }  // namespace velmora

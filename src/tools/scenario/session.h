@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #ifndef VELMORA_MUSIC_DIR
 #error "VELMORA_MUSIC_DIR names the folder of the composed tunes"
@@ -19,6 +20,9 @@ struct StartOptions {
     std::string folder = VELMORA_MUSIC_DIR;  // the six tunes the build composed
     ScreenSize screen{1920, 1080};
     DriveFacts drive{2, 100000000000ull, 50000000000ull, 40000000000ull};
+    // Answers for the boxes of the load itself, with how long each stays open.
+    std::vector<std::pair<MsgAnswer, std::int64_t>> answers;
+    std::vector<float> draws;  // and draws for it
 };
 
 class Session {

@@ -1,0 +1,64 @@
+// The real scheduler follows the game's schedule: the same ticks in the same
+// order as virtual time, none dropped when the event loop falls behind, and
+// a clock that reads game time.
+#include "platform/qt/qt_services.h"
+#include "platform/virtual/virtual_scheduler.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace velmora {
+namespace {
+
+// Timers of one instant and of different periods, and one handler that holds the loop up.
+template <class S>
+std::vector<std::string> ticksOf(S& scheduler, const std::function<void(std::int64_t)>& runFor) {
+    std::vector<std::string> ticks;
+    Timer fade(scheduler, "Timer4", 60), pulse(scheduler, "Timer8", 400), slow(scheduler, "Timer2", 1000);
+    for (Timer* t : {&fade, &pulse, &slow})
+        t->onTick = [&ticks, &scheduler, t] {
+            ticks.push_back(t->name() + "@" + std::to_string(scheduler.nowMs()));
+            if (t->name() == "Timer2") QThread::msleep(150);  // a slow handler: the others fall behind
+        };
+    pulse.setEnabled(true);
+    fade.setEnabled(true);
+    slow.setEnabled(true);
+    runFor(2100);
+    return ticks;
+}
+
+TEST(QtScheduler, DeliversTheVirtualSchedulesTicksInItsOrderWithoutDroppingAny) {
+    VirtualScheduler virtualScheduler;
+    auto expected = ticksOf(virtualScheduler, [&](std::int64_t ms) { virtualScheduler.advance(ms); });
+
+    QtScheduler real;
+    auto actual = ticksOf(real, [&](std::int64_t ms) {
+        QElapsedTimer wall;
+        wall.start();
+        while (wall.elapsed() < ms + 300 && real.nowMs() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    });
+    // The real run may have gone a little past the end.
+    ASSERT_GE(actual.size(), expected.size());
+    actual.resize(expected.size());
+    EXPECT_EQ(actual, expected);
+}
+
+TEST(QtScheduler, TheClockReadsGameTimeAndCatchesUpBeforeAnInput) {
+    QtScheduler scheduler;
+    QtClock clock(scheduler);
+    const DateTime start = clock.now();
+    QThread::msleep(120);
+    EXPECT_EQ(clock.now().ms, start.ms);  // nothing was delivered yet
+    scheduler.catchUp();
+    EXPECT_GE(clock.now().ms - start.ms, 120);
+    EXPECT_EQ(clock.now().ms - start.ms, scheduler.nowMs());
+}
+
+}  // namespace
+}  // namespace velmora

@@ -1,0 +1,171 @@
+// A session played on the virtual back-end, as the real program runs one
+// (ticks an instant at a time, inputs through the app's hook, boxes that
+// stay open while ticks go on, tunes that end on their own, changing drive
+// facts), recorded, then replayed by the runner with a different seed.
+#include "record/recorded_session.h"
+#include "dialogs/form5.h"
+#include "platform/virtual/virtual_services.h"
+#include "shell/app.h"
+#include "shell/form1.h"
+#include "tools/scenario/runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace velmora {
+namespace {
+
+class PlayedSession {
+public:
+    PlayedSession() {
+        app.onInput = [this](const std::string& command, const std::function<void()>& handle) {
+            rec.recorder().inputBegins(command);
+            handle();
+            rec.recorder().inputEnds();
+        };
+        // A box the player answers after a while: ticks go on meanwhile, as in a nested event loop.
+        boxes.hold = [this](std::int64_t ms) { waitMs(ms); };
+        system.folder = VELMORA_MUSIC_DIR;
+        rec.recorder().attach(app, clock.now());
+    }
+
+    void load() {
+        rec.recorder().loadBegins();
+        app.start();
+        rec.recorder().loadEnds();
+    }
+
+    // The real scheduler's way: one instant's ticks at a time.
+    void waitMs(std::int64_t ms) {
+        const std::int64_t target = scheduler.nowMs() + ms;
+        for (auto due = scheduler.nextDueMs(); due && *due <= target && !app.ended(); due = scheduler.nextDueMs()) {
+            rec.recorder().ticksBegin(*due);
+            scheduler.advance(*due - scheduler.nowMs());
+            rec.recorder().ticksEnd();
+        }
+        if (!app.ended()) scheduler.advance(target - scheduler.nowMs());
+    }
+
+    void keys(std::initializer_list<int> codes) {
+        for (int code : codes) {
+            app.keyDown(code);
+            waitMs(130);
+        }
+    }
+
+    VirtualTrack& realTrack(int n) {
+        auto& recorded = static_cast<RecordingTrack&>(app.form1().soundObjects()[n - 1]->track());
+        return static_cast<VirtualTrack&>(recorded.inner());
+    }
+
+    std::string finish() {
+        rec.recorder().finish();
+        return out.str();
+    }
+
+    VirtualScheduler scheduler;
+    VirtualClock clock{scheduler, DateTime::fromCivil(2026, 3, 14, 23, 59, 58).plusMs(250)};
+    VirtualRandom random{clock, 987654321};
+    VirtualBoxes boxes;
+    VirtualSystem system;
+    VirtualMusic music;
+    Services real{scheduler, clock, random, boxes, system, music};
+    std::ostringstream out;
+    RecordedSession rec{out, real, [this] { return scheduler.nowMs(); }};
+    App app{rec.services()};
+};
+
+int replay(const std::string& scenario, std::string* output = nullptr) {
+    std::istringstream in(scenario);
+    std::ostringstream printed;
+    int status = runScenario("recorded.scn", in, printed);
+    if (output) *output = printed.str();
+    return status;
+}
+
+TEST(Recorder, AGamePlayedAndExitedReplaysExactly) {
+    PlayedSession s;
+    s.boxes.queueAnswer(MsgAnswer::Ok, 1700);  // the request box of the load
+    s.load();
+    s.waitMs(200);
+    s.app.focusGained();
+    s.waitMs(15000);
+    s.keys({40, 13});  // the game starts
+    s.waitMs(4000);
+    for (int round = 0; round < 6; ++round) {
+        s.keys({37, 32, 38, 32, 39, 39, 32});
+        s.waitMs(700 + 97 * round);
+    }
+    s.app.shortcut("F8");
+    s.waitMs(1500);
+    s.app.focusLost();
+    s.waitMs(900);
+    s.app.focusGained();
+    s.waitMs(2000);
+    s.realTrack(1).end();  // the game's tune reaches its end between two ticks
+    s.waitMs(3000);
+    s.keys({32, 37, 32});
+    s.app.resize(11000, 9800);
+    s.waitMs(1000);
+    s.app.menuClick(*s.app.form1().findMenu("ForB1"));
+    s.waitMs(9000);
+    s.app.click(*s.app.form1().find("Image67", 0));
+    s.waitMs(1000);
+    // The version window reads the drive after its free space has changed.
+    s.system.driveFacts.free -= 123456789;
+    s.app.shortcut("F1");
+    s.waitMs(10000);
+    s.app.click(*s.app.form5().find("Label9"));
+    const std::string freeSpace = "expect Form5.Label18.Caption " + s.app.form5().Label18.Caption() + "\n";
+    s.waitMs(800);
+    s.app.closeBox(s.app.form5());
+    s.waitMs(600);
+    // Exit: refused after a while, then confirmed and thanked.
+    s.boxes.queueAnswer(MsgAnswer::Cancel, 2300);
+    s.app.click(*s.app.form1().find("Label7"));
+    s.waitMs(500);
+    s.boxes.queueAnswer(MsgAnswer::Ok, 1200);
+    s.boxes.queueAnswer(MsgAnswer::Ok, 900);
+    s.app.click(*s.app.form1().find("Label7"));
+    ASSERT_TRUE(s.app.ended());
+    const std::string scenario = s.finish();
+
+    for (const char* line : {"start date=2026-03-14T23:59:58.250 ", " answer=OK,1700 folder=", "\nfocus gained\n",
+                             "\nrnd ", "\ntrack-end OLE1\n", "\nshortcut F8\n", "\nfocus lost\n",
+                             "\nresize 11000 9800\n", "\nmenu ForB1\n", "\nclick Form1.Image67(0)\n", "\ndrive 2,",
+                             "\nclose Form5\n", "\nanswer Cancel 2300\n", "\nanswer OK 1200\nanswer OK 900\n",
+                             "\nexpect app.ended True\n", "\nexpect-log 1 "})
+        EXPECT_NE(scenario.find(line), std::string::npos) << "no '" << line << "' in\n" << scenario;
+
+    std::string printed;
+    EXPECT_EQ(replay(scenario, &printed), 0) << printed << scenario;
+    // The version window shows the drive's free space as the real window did, changed since the start.
+    std::string withDrive = scenario;
+    const std::string more = "\nclick Form5.Label9\n";
+    withDrive.insert(withDrive.find(more) + more.size(), freeSpace);
+    EXPECT_EQ(replay(withDrive, &printed), 0) << printed;
+    EXPECT_EQ(freeSpace, "expect Form5.Label18.Caption 49,876,543,211 Byte\n");
+
+    // The expectations have teeth: other draws deal the enemies elsewhere.
+    std::string changed = scenario;
+    for (std::size_t at = changed.find("\nrnd "); at != std::string::npos; at = changed.find("\nrnd ", at + 1))
+        changed.replace(at + 5, changed.find('\n', at + 1) - at - 5, "0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5");
+    EXPECT_EQ(replay(changed), 1);
+}
+
+TEST(Recorder, ALongSessionWritesTheWindowsEveryFiveMinutesAndAtEachScreen) {
+    PlayedSession s;
+    s.load();
+    s.waitMs(11 * 60 * 1000);
+    const std::string scenario = s.finish();
+    // After the load, at the title menu, five minutes after that and again, at the end.
+    for (const char* at : {"23:59:58\n", "00:00:12\n", "00:05:12\n", "00:10:12\n", "00:10:58\n"})
+        EXPECT_NE(scenario.find(std::string("# The real windows at 2026-03-1") + (at[0] == '2' ? "4T" : "5T") + at),
+                  std::string::npos)
+            << at << scenario;
+    EXPECT_EQ(replay(scenario), 0) << scenario;
+}
+
+}  // namespace
+}  // namespace velmora
