@@ -101,7 +101,8 @@ TEST(MessageBoxes, EnterAnswersTheDefaultAndEscTheEscapeButton) {
         {MsgButtons::Ok, Qt::Key_Return, MsgAnswer::Ok},
         {MsgButtons::Ok, Qt::Key_Escape, MsgAnswer::Ok},
     };
-    QtBoxes boxes;
+    QtScheduler scheduler;
+    QtBoxes boxes(scheduler);
     for (const Case& c : cases) {
         bool shown = false, modal = false;
         QTimer::singleShot(0, [&] {
