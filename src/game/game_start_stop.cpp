@@ -173,6 +173,8 @@ void Stop1(App& app) {
     f.titleFadeStep = 1;
     f.Timer1.setEnabled(false);
     f.Timer2.setEnabled(false);
+    // A game left while its fuel still fills would have the fill switch the clock on again.
+    f.Timer3.setEnabled(false);
     f.setKeyPreview(true);
     clearEnemies(f);
     f.Picture1.showPictureOf(f.Image44).setEnabled(true);
