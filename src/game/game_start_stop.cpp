@@ -175,6 +175,8 @@ void Stop1(App& app) {
     f.Timer2.setEnabled(false);
     // A game left while its fuel still fills would have the fill switch the clock on again.
     f.Timer3.setEnabled(false);
+    // A pause now would hold a game that no longer exists and leave the title without its keys.
+    f.St1.setEnabled(false);
     f.setKeyPreview(true);
     clearEnemies(f);
     f.Picture1.showPictureOf(f.Image44).setEnabled(true);
