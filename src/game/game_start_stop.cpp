@@ -133,6 +133,10 @@ void RUN(App& app) {
     f.loadTick = 0;
     f.Image21.setVisible(true);
     f.Timer3.setEnabled(true);
+    // Started during the game-over sequence, the game ends it: no board set-up
+    // may come over it, and the next game over runs its sequence from the start.
+    f.Timer12.setEnabled(false);
+    f.scoreBoardTick = 0;
     hideTitleScreen(f);
     for (Element* e : {&f.Label10, &f.Label12, &f.Ball1}) e->setVisible(true).setEnabled(true);
     showLevelPanel(f);
