@@ -52,6 +52,9 @@ public:
     void focusLost();
     void focusGained();
     void closeBox(Form& form);
+    // Drops the settings dialog or the version window without its unload
+    // handler, as its close box does; the next reference creates it anew.
+    void discard(Form& form);
 
     // The view follows windows as they come and go.
     std::function<void(Form&)> onFormCreated;
