@@ -14,6 +14,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,6 +33,8 @@ constexpr double kTwipsPerPixel = 15.0;
 constexpr double kFrameWidth = 120;
 constexpr double kFrameHeight = 690;
 constexpr double kFrameHeightWithoutMenu = 405;
+// The text revision of its element that a text box shows.
+constexpr const char* kTextRevision = "velmoraTextRevision";
 
 QColor qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -142,6 +147,8 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
             t->setVerticalScrollBarPolicy(singleLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
             t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setLineWrapMode(QPlainTextEdit::NoWrap);
+            // Nobody edits the box; an undo record of every line would only grow.
+            t->setUndoRedoEnabled(false);
             if (singleLine) t->document()->setDocumentMargin(1);
             return t;
         }
@@ -219,10 +226,12 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
         }
         t->setPalette(pal);
         t->viewport()->setCursor(cursorFor(e.MousePointer()));
-        const QString text = QString(caption).replace("\r\n", "\n");
-        if (t->toPlainText() != text) {
+        // Only a new whole text is set again; lines put on top come by textPrepended.
+        const QVariant shown = t->property(kTextRevision);
+        if (!shown.isValid() || shown.toULongLong() != e.textRevision()) {
             int scroll = t->verticalScrollBar()->value();
-            t->setPlainText(text);
+            t->setPlainText(QString(caption).replace("\r\n", "\n"));
+            t->setProperty(kTextRevision, qulonglong(e.textRevision()));
             // A held log shows its top, where the newest line is.
             t->verticalScrollBar()->setValue(e.Enabled() ? scroll : 0);
         }
@@ -255,6 +264,28 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(caption);
     }
+}
+
+// The new text goes in on top and the lines beyond the element's limit leave
+// the bottom, so a line costs the same however long the box's text is.
+void FormWindow::textPrepended(Element& e, std::string_view text) {
+    auto it = natives_.find(&e);
+    auto* t = it == natives_.end() ? nullptr : qobject_cast<QPlainTextEdit*>(it->second);
+    if (!t) return elementChanged(e);
+    QTextDocument* doc = t->document();
+    int scroll = t->verticalScrollBar()->value();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    cursor.insertText(QString::fromUtf8(text.data(), qsizetype(text.size())).replace("\r\n", "\n"));
+    if (const int limit = int(e.lineLimit()); limit > 0 && doc->blockCount() > limit) {
+        // From the line break before the first line too many to the end.
+        cursor.setPosition(doc->findBlockByNumber(limit).position() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    cursor.endEditBlock();
+    // A held log shows its top, where the newest line is.
+    t->verticalScrollBar()->setValue(e.Enabled() ? scroll : 0);
 }
 
 void FormWindow::elementChanged(Element& e) {
