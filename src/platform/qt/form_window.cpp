@@ -216,7 +216,11 @@ void FormWindow::syncWidget(Element& e, QWidget* w) {
 
 void FormWindow::syncNative(Element& e, QWidget* w) {
     const QString caption = QString::fromStdString(e.Caption());
-    w->setFont(qfontFor(e.font()));
+    QFont font = qfontFor(e.font());
+    // Japanese and Latin text needs no shaping; without it a text box lays out
+    // and paints a line at a good part less cost.
+    if (e.kind() == Kind::TextBox) font.setStyleStrategy(QFont::PreferNoShaping);
+    w->setFont(font);
     w->setCursor(cursorFor(e.MousePointer()));
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
         QPalette pal = t->palette();
@@ -274,8 +278,9 @@ void FormWindow::textPrepended(Element& e, std::string_view text) {
     if (!t) return elementChanged(e);
     QTextDocument* doc = t->document();
     int scroll = t->verticalScrollBar()->value();
+    // Two edits, not one edit block: one block would report a change from the
+    // top to the bottom, and the box would lay out every line it holds again.
     QTextCursor cursor(doc);
-    cursor.beginEditBlock();
     cursor.insertText(QString::fromUtf8(text.data(), qsizetype(text.size())).replace("\r\n", "\n"));
     if (const int limit = int(e.lineLimit()); limit > 0 && doc->blockCount() > limit) {
         // From the line break before the first line too many to the end.
@@ -283,7 +288,6 @@ void FormWindow::textPrepended(Element& e, std::string_view text) {
         cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
         cursor.removeSelectedText();
     }
-    cursor.endEditBlock();
     // A held log shows its top, where the newest line is.
     t->verticalScrollBar()->setValue(e.Enabled() ? scroll : 0);
 }
