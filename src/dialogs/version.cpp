@@ -83,7 +83,18 @@ void VersionEntry(App& app) {
     LogLine(app, ">バージョン情報表示");
 }
 
-void OpenVersion(App& app) { app.form5().show(); }
+void OpenVersion(App& app) {
+    // Only the load starts the opening, and an emergency hide stops it: such a
+    // window is replaced by a new one, as if it had been closed, so that it
+    // opens as a window opened for the first time.
+    if (auto* stopped = static_cast<Form5*>(app.loadedForm("Form5")); stopped && !stopped->Timer1.Enabled()) {
+        Form1& f = app.form1();
+        f.OLE4.close();
+        f.OLE2.close();
+        app.discard(*stopped);
+    }
+    app.form5().show();
+}
 
 void Form5_Load(App& app) {
     Form5& d = app.form5();

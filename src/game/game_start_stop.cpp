@@ -133,6 +133,10 @@ void RUN(App& app) {
     f.loadTick = 0;
     f.Image21.setVisible(true);
     f.Timer3.setEnabled(true);
+    // Started during the game-over sequence, the game ends it: no board set-up
+    // may come over it, and the next game over runs its sequence from the start.
+    f.Timer12.setEnabled(false);
+    f.scoreBoardTick = 0;
     hideTitleScreen(f);
     for (Element* e : {&f.Label10, &f.Label12, &f.Ball1}) e->setVisible(true).setEnabled(true);
     showLevelPanel(f);
@@ -173,6 +177,10 @@ void Stop1(App& app) {
     f.titleFadeStep = 1;
     f.Timer1.setEnabled(false);
     f.Timer2.setEnabled(false);
+    // A game left while its fuel still fills would have the fill switch the clock on again.
+    f.Timer3.setEnabled(false);
+    // A pause now would hold a game that no longer exists and leave the title without its keys.
+    f.St1.setEnabled(false);
     f.setKeyPreview(true);
     clearEnemies(f);
     f.Picture1.showPictureOf(f.Image44).setEnabled(true);

@@ -62,7 +62,76 @@ Element& Element::loadPicture(const std::string& artwork) {
 }
 
 Element& Element::setStretch(bool v) { return assign(stretch_, v); }
-Element& Element::setCaption(std::string v) { return assign(caption_, v); }
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+// The lines of a text, split at CR LF: a text with n line breaks has n + 1 lines.
+std::vector<std::string_view> splitLines(std::string_view text) {
+    std::vector<std::string_view> lines;
+    for (std::size_t at = 0;;) {
+        std::size_t end = text.find(kLineBreak, at);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(at));
+            return lines;
+        }
+        lines.push_back(text.substr(at, end - at));
+        at = end + kLineBreak.size();
+    }
+}
+
+}  // namespace
+
+const std::string& Element::Caption() const {
+    if (captionStale_) {
+        caption_.clear();
+        for (std::size_t i = 0; i < lines_->size(); ++i) {
+            if (i > 0) caption_ += kLineBreak;
+            caption_ += (*lines_)[i];
+        }
+        captionStale_ = false;
+    }
+    return caption_;
+}
+
+Element& Element::setCaption(std::string v) {
+    if (v == Caption()) return *this;
+    if (lines_) {
+        keepLines(v);
+    } else {
+        caption_ = std::move(v);
+    }
+    ++textRevision_;
+    changed();
+    return *this;
+}
+
+Element& Element::setLineLimit(std::size_t lines) {
+    lines_ = lines > 0 ? std::make_unique<LineRing>(lines) : nullptr;
+    if (lines_) keepLines(std::string(Caption()));
+    return *this;
+}
+
+// The ring takes the newest lines of the text, as many as it holds.
+void Element::keepLines(std::string_view text) {
+    std::vector<std::string_view> lines = splitLines(text);
+    if (lines.size() > lines_->capacity()) lines.resize(lines_->capacity());
+    lines_->clear();
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line) lines_->pushFront(std::string(*line));
+    captionStale_ = true;
+}
+
+Element& Element::prependText(std::string_view text) {
+    if (!lines_) return setCaption(std::string(text) + Caption());
+    if (text.empty()) return *this;
+    // What follows the text's last line break joins the line that was on top.
+    std::vector<std::string_view> pieces = splitLines(text);
+    (*lines_)[0].insert(0, pieces.back());
+    for (std::size_t i = pieces.size() - 1; i-- > 0;) lines_->pushFront(std::string(pieces[i]));
+    captionStale_ = true;
+    form_.textPrepended(*this, text);
+    return *this;
+}
 Element& Element::setForeColor(Color c) { return assign(foreColor_, c); }
 Element& Element::setBackColor(Color c) { return assign(backColor_, c); }
 Element& Element::setBorderColor(Color c) { return assign(borderColor_, c); }

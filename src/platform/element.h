@@ -2,13 +2,18 @@
 // One display element of a window. Its properties are the game's state as
 // much as its look, so every change is reported to the window's observer,
 // which repaints just that element.
+#include "platform/line_ring.h"
 #include "platform/picture.h"
 #include "platform/value.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -85,10 +90,19 @@ public:
     bool Stretch() const { return stretch_; }
     Element& setStretch(bool v);
 
-    const std::string& Caption() const { return caption_; }
-    const std::string& Text() const { return caption_; }  // text boxes and status bars keep their text here
+    const std::string& Caption() const;
+    const std::string& Text() const { return Caption(); }  // text boxes and status bars keep their text here
     Element& setCaption(std::string v);
     Element& setText(std::string v) { return setCaption(std::move(v)); }
+    // A text box may keep only its newest lines (separated by CR LF, the newest
+    // on top); text put on top then costs the same however much is kept, and
+    // the lines beyond the limit go from the bottom.
+    Element& setLineLimit(std::size_t lines);
+    std::size_t lineLimit() const { return lines_ ? lines_->capacity() : 0; }
+    Element& prependText(std::string_view text);
+    // Counts the replacements of the whole text, so that a view can tell a new
+    // text from lines put on top.
+    std::uint64_t textRevision() const { return textRevision_; }
 
     Color ForeColor() const { return foreColor_; }
     Color BackColor() const { return backColor_; }
@@ -171,6 +185,7 @@ private:
     }
     void changed();
     void setStateFromUser(double v);
+    void keepLines(std::string_view text);
 
     Form& form_;
     std::string name_;
@@ -184,7 +199,12 @@ private:
     bool enabled_ = true;
     PictureRef picture_;
     bool stretch_ = false;
-    std::string caption_;
+    // With a line limit the lines are the text, and caption_ is their joined
+    // form, built again only when it is read after a change.
+    mutable std::string caption_;
+    std::unique_ptr<LineRing> lines_;
+    mutable bool captionStale_ = false;
+    std::uint64_t textRevision_ = 0;
     Color foreColor_ = 0x000000;
     Color backColor_ = 0xFFFFFF;
     Color borderColor_ = 0x000000;

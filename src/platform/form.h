@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -26,6 +27,9 @@ public:
     virtual void menuChanged(MenuEntry& m) = 0;
     virtual void formChanged(Form& f) = 0;
     virtual void focusRequested(Form&) {}
+    // Text put on top of a text box with a line limit; the oldest lines
+    // beyond the limit have gone from its bottom.
+    virtual void textPrepended(Element& e, std::string_view) { elementChanged(e); }
 };
 
 class Form {
@@ -99,6 +103,9 @@ public:
     }
     void menuChanged(MenuEntry& m) {
         if (observer_) observer_->menuChanged(m);
+    }
+    void textPrepended(Element& e, std::string_view text) {
+        if (observer_) observer_->textPrepended(e, text);
     }
     void registerMenu(MenuEntry& m) { menus_[m.name()] = &m; }
     int nextZOrder() { return zCounter_++; }

@@ -134,10 +134,13 @@ void App::closeBox(Form& form) {
         if (form.onUnload) form.onUnload();
         // The settings dialog and the version window are destroyed by their close boxes;
         // the next use creates them anew.
-        if (ended_) return;
-        if (&form == form2_.get()) destroy(form2_);
-        else if (&form == form5_.get()) destroy(form5_);
+        if (!ended_) discard(form);
     });
+}
+
+void App::discard(Form& form) {
+    if (&form == form2_.get()) destroy(form2_);
+    else if (&form == form5_.get()) destroy(form5_);
 }
 
 }  // namespace velmora

@@ -57,6 +57,9 @@ public:
     void focusGained();
     void resize(double width, double height);  // the user gives Form1 this outer size
     void closeBox(Form& form);
+    // Drops the settings dialog or the version window without its unload
+    // handler, as its close box does; the next reference creates it anew.
+    void discard(Form& form);
 
     // Each input goes through this when it is set, named as the scenario
     // runner's command ("key 13", "click Form1.Label4"): the real back-end

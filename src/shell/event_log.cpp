@@ -5,24 +5,8 @@
 
 namespace velmora {
 
-namespace {
-// Cuts the text after its kLogLinesKept-th line break, so the box stays fast over hours.
-std::string capped(std::string text) {
-    std::size_t pos = 0;
-    for (int line = 0; line < kLogLinesKept; ++line) {
-        pos = text.find("\r\n", pos);
-        if (pos == std::string::npos) return text;
-        pos += 2;
-    }
-    text.resize(pos - 2);
-    return text;
-}
-}  // namespace
-
-void LogPlain(App& app, const std::string& text) {
-    Element& log = app.form1().Text1;
-    log.setText(capped(text + log.Text()));
-}
+// Text1 keeps only its newest kLogLinesKept lines, so a line costs the same after hours of play.
+void LogPlain(App& app, const std::string& text) { app.form1().Text1.prependText(text); }
 
 void LogLine(App& app, const std::string& message) {
     LogPlain(app, message + app.clock().now().atTime() + "\r\n");

@@ -3,6 +3,7 @@
 // size hints. Declared bottom-most first: where panels overlap, the later one
 // lies above.
 #include "platform/form.h"
+#include "shell/event_log.h"
 
 namespace velmora {
 
@@ -33,7 +34,8 @@ struct Form1Panels {
                          .setForeColor(0x00C000)
                          .setFont("ＭＳ Ｐゴシック", 8.25)
                          .setToolTipText("処理確認画面")
-                         .setEnabled(false);
+                         .setEnabled(false)
+                         .setLineLimit(kLogLinesKept);
     Element& Picture13 =
         f_.add(Kind::PicturePanel, "Picture13").place(15240, 0, 7660, 6155).setVisible(false).loadPicture();
     Element& Picture10 = f_.add(Kind::PicturePanel, "Picture10").place(0, 9600, 9870, 7335).setBackColor(0x000000);

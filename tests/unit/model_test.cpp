@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace velmora {
@@ -24,6 +25,7 @@ struct TestForm : Form {
     Element& Frame2 = add(Kind::Frame, "Frame2");
     ElementArray& Option1 = array("Option1");
     ElementArray& Option2 = array("Option2");
+    Element& Log = add(Kind::TextBox, "Log").setLineLimit(3);
 };
 
 struct ModelTest : ::testing::Test {
@@ -105,6 +107,52 @@ TEST_F(ModelTest, ChangesReachTheObserver) {
     f.Slot[1].setVisible(false);
     f.setCaption("VELMORA");
     EXPECT_EQ(rec.seen, (std::vector<std::string>{"Sprite", "Slot(1)", "form"}));
+}
+
+// Text put on top of a box with a line limit reads exactly as the whole text
+// put together and cut after its limit's line would.
+TEST_F(ModelTest, ABoxWithALineLimitReadsAsItsWholeTextCut) {
+    auto cut = [](std::string text) {
+        std::size_t at = 0;
+        for (int line = 0; line < 3; ++line, at += 2)
+            if ((at = text.find("\r\n", at)) == std::string::npos) return text;
+        return text.substr(0, at - 2);
+    };
+    struct Step {
+        bool whole;  // a new whole text, else text put on top
+        std::string text;
+    };
+    const Step steps[] = {
+        {false, "first\r\n"}, {true, "a\r\nb"},        {false, "x\r\n"},       {false, "y\r\nz\r\n"},
+        {false, "joins "},     {false, ""},              {false, "\r\n"},        {true, "1\r\n2\r\n3\r\n4\r\n5"},
+        {false, "p\r\nq"},    {true, ""},               {false, "\r\n\r\n\r\n\r\n"}, {false, "last\r\n"},
+    };
+    std::string expected;
+    for (const Step& step : steps) {
+        expected = cut(step.whole ? step.text : step.text + expected);
+        step.whole ? f.Log.setText(step.text) : f.Log.prependText(step.text);
+        EXPECT_EQ(f.Log.Text(), expected) << "after \"" << step.text << "\"";
+    }
+}
+
+TEST_F(ModelTest, TextPutOnTopReachesTheObserverAsSuch) {
+    struct Recorder : FormObserver {
+        std::vector<std::string> seen;
+        void elementChanged(Element& e) override { seen.push_back("changed " + e.fullName()); }
+        void menuChanged(MenuEntry&) override {}
+        void formChanged(Form&) override {}
+        void textPrepended(Element& e, std::string_view text) override {
+            seen.push_back("on top of " + e.fullName() + ": " + std::string(text));
+        }
+    } rec;
+    f.setObserver(&rec);
+    f.Log.setText("banner");
+    const auto revision = f.Log.textRevision();
+    f.Log.prependText("line\r\n");
+    EXPECT_EQ(f.Log.textRevision(), revision) << "lines on top are no new whole text";
+    f.Log.setText("other");
+    EXPECT_GT(f.Log.textRevision(), revision);
+    EXPECT_EQ(rec.seen, (std::vector<std::string>{"changed Log", "on top of Log: line\r\n", "changed Log"}));
 }
 
 TEST_F(ModelTest, ResizeRunsOnTheFirstShowingAndOnRealChanges) {

@@ -17,6 +17,9 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -35,6 +38,8 @@ constexpr double kTwipsPerPixel = 15.0;
 constexpr double kFrameWidth = 120;
 constexpr double kFrameHeight = 690;
 constexpr double kFrameHeightWithoutMenu = 405;
+// The text revision of its element that a text box shows.
+constexpr const char* kTextRevision = "velmoraTextRevision";
 
 QColor qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
@@ -163,6 +168,8 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
             t->setVerticalScrollBarPolicy(singleLine ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
             t->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
             t->setLineWrapMode(QPlainTextEdit::NoWrap);
+            // Nobody edits the box; an undo record of every line would only grow.
+            t->setUndoRedoEnabled(false);
             // A field's text runs from frame to frame, as the short boxes were laid out for.
             if (singleLine) t->document()->setDocumentMargin(0);
             return t;
@@ -230,7 +237,11 @@ void FormWindow::syncWidget(Element& e, QWidget* w) {
 
 void FormWindow::syncNative(Element& e, QWidget* w) {
     const QString caption = QString::fromStdString(e.Caption());
-    w->setFont(qfontFor(e.font()));
+    QFont font = qfontFor(e.font());
+    // Japanese and Latin text needs no shaping; without it a text box lays out
+    // and paints a line at a good part less cost.
+    if (e.kind() == Kind::TextBox) font.setStyleStrategy(QFont::PreferNoShaping);
+    w->setFont(font);
     w->setCursor(cursorFor(e.MousePointer()));
     if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
         QPalette pal = t->palette();
@@ -240,10 +251,12 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
         }
         t->setPalette(pal);
         t->viewport()->setCursor(cursorFor(e.MousePointer()));
-        const QString text = QString(caption).replace("\r\n", "\n");
-        if (t->toPlainText() != text) {
+        // Only a new whole text is set again; lines put on top come by textPrepended.
+        const QVariant shown = t->property(kTextRevision);
+        if (!shown.isValid() || shown.toULongLong() != e.textRevision()) {
             int scroll = t->verticalScrollBar()->value();
-            t->setPlainText(text);
+            t->setPlainText(QString(caption).replace("\r\n", "\n"));
+            t->setProperty(kTextRevision, qulonglong(e.textRevision()));
             // A held log shows its top, where the newest line is.
             t->verticalScrollBar()->setValue(e.Enabled() ? scroll : 0);
         }
@@ -277,6 +290,28 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
     } else if (auto* label = qobject_cast<QLabel*>(w)) {
         label->setText(caption);
     }
+}
+
+// The new text goes in on top and the lines beyond the element's limit leave
+// the bottom, so a line costs the same however long the box's text is.
+void FormWindow::textPrepended(Element& e, std::string_view text) {
+    auto it = natives_.find(&e);
+    auto* t = it == natives_.end() ? nullptr : qobject_cast<QPlainTextEdit*>(it->second);
+    if (!t) return elementChanged(e);
+    QTextDocument* doc = t->document();
+    int scroll = t->verticalScrollBar()->value();
+    // Two edits, not one edit block: one block would report a change from the
+    // top to the bottom, and the box would lay out every line it holds again.
+    QTextCursor cursor(doc);
+    cursor.insertText(QString::fromUtf8(text.data(), qsizetype(text.size())).replace("\r\n", "\n"));
+    if (const int limit = int(e.lineLimit()); limit > 0 && doc->blockCount() > limit) {
+        // From the line break before the first line too many to the end.
+        cursor.setPosition(doc->findBlockByNumber(limit).position() - 1);
+        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+        cursor.removeSelectedText();
+    }
+    // A held log shows its top, where the newest line is.
+    t->verticalScrollBar()->setValue(e.Enabled() ? scroll : 0);
 }
 
 void FormWindow::elementChanged(Element& e) {

@@ -31,6 +31,7 @@ public:
     void menuChanged(MenuEntry& m) override;
     void formChanged(Form& f) override;
     void focusRequested(Form& f) override;
+    void textPrepended(Element& e, std::string_view text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
