@@ -24,7 +24,8 @@ TEST(SoakInvariants, EachBrokenInvariantIsNamed) {
          [](Form1& f) {
              std::string log;
              for (int i = 0; i <= kLogLinesKept; ++i) log += "line\r\n";
-             f.Text1.setText(log);
+             // The box keeps no more lines than its limit: a log that lost its limit.
+             f.Text1.setLineLimit(0).setText(log);
          },
          "log"},
     };
