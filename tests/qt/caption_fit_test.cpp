@@ -2,6 +2,7 @@
 // the view chooses. The Debian faces are wider than the faces the boxes were
 // laid out for, so a caption that fits on paper may be cut or wrapped here.
 // Run once at device pixel ratio 1 and once at 2 (QT_SCALE_FACTOR).
+#include "offscreen_game.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/qt_fonts.h"
@@ -28,26 +29,15 @@
 namespace velmora {
 namespace {
 
-struct CaptionFit : ::testing::Test {
-    VirtualScheduler scheduler;
-    VirtualClock clock{scheduler, DateTime::fromCivil(2000, 1, 1, 12, 0, 0)};
-    VirtualRandom random{clock, 1};
-    VirtualBoxes boxes;
-    VirtualSystem system;
-    VirtualMusic music;
-    Services services{scheduler, clock, random, boxes, system, music};
-    App app{services};
-    std::map<Form*, std::unique_ptr<FormWindow>> windows;
-
+struct CaptionFit : OffscreenGame {
     void SetUp() override {
-        app.onFormCreated = [this](Form& f) { windows[&f] = std::make_unique<FormWindow>(app, f); };
-        app.start();
+        OffscreenGame::SetUp();
         app.form2();
         app.form5();
         app.form7();
     }
 
-    QWidget* widgetOf(Form& form, const Element& e) { return windows.at(&form)->nativeWidget(e); }
+    QWidget* widgetOf(Form& form, const Element& e) { return windowOf(form).nativeWidget(e); }
 
     // Why the element's caption does not fit, or empty when it does.
     std::string misfit(Form& form, const Element& e) {

@@ -1,5 +1,6 @@
 // The real window's pieces, on Qt's offscreen platform: the font faces, the
 // keys, the window's size in twips and native widgets bound to the model.
+#include "offscreen_game.h"
 #include "platform/fonts.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/keys.h"
@@ -62,20 +63,12 @@ TEST(SingleInstance, TheSecondHolderSeesTheFirstAndTheNameIsFreeAgainAfterIt) {
     EXPECT_FALSE(again.anotherCopyRunning());
 }
 
-struct WindowTest : ::testing::Test {
-    VirtualScheduler scheduler;
-    VirtualClock clock{scheduler, DateTime::fromCivil(2000, 1, 1, 12, 0, 0)};
-    VirtualRandom random{clock, 1};
-    VirtualBoxes boxes;
-    VirtualSystem system;
-    VirtualMusic music;
-    Services services{scheduler, clock, random, boxes, system, music};
-    App app{services};
-    std::unique_ptr<FormWindow> window;
+struct WindowTest : OffscreenGame {
+    FormWindow* window = nullptr;
 
     void SetUp() override {
-        app.onFormCreated = [this](Form& f) { window = std::make_unique<FormWindow>(app, f); };
-        app.start();
+        OffscreenGame::SetUp();
+        window = &windowOf(app.form1());
     }
 };
 

@@ -1,6 +1,7 @@
 // The real windows' frames and boxes, on Qt's offscreen platform: the version
 // window's fixed size, the dialogs grown only for their controls, the message
 // boxes' default and escape buttons.
+#include "offscreen_game.h"
 #include "dialogs/form2.h"
 #include "dialogs/form5.h"
 #include "dialogs/form7.h"
@@ -25,26 +26,10 @@
 namespace velmora {
 namespace {
 
-struct WindowLook : ::testing::Test {
-    VirtualScheduler scheduler;
-    VirtualClock clock{scheduler, DateTime::fromCivil(2000, 1, 1, 12, 0, 0)};
-    VirtualRandom random{clock, 1};
-    VirtualBoxes boxes;
-    VirtualSystem system;
-    VirtualMusic music;
-    Services services{scheduler, clock, random, boxes, system, music};
-    App app{services};
-    std::map<Form*, std::unique_ptr<FormWindow>> windows;
-
-    void SetUp() override {
-        app.onFormCreated = [this](Form& f) { windows[&f] = std::make_unique<FormWindow>(app, f); };
-        app.start();
-    }
-    FormWindow& window(Form& f) { return *windows.at(&f); }
-};
+using WindowLook = OffscreenGame;
 
 TEST_F(WindowLook, TheVersionWindowHasItsDeclaredSizeAFixedBorderAndNoMinimiseOrMaximise) {
-    FormWindow& w = window(app.form5());
+    FormWindow& w = windowOf(app.form5());
     // 6165 x 4425 twips less the frame of a window without a menu bar (120 x 405).
     EXPECT_EQ(w.size(), QSize(403, 268));
     EXPECT_EQ(w.minimumSize(), w.maximumSize()) << "the window manager may not resize it";
@@ -62,12 +47,12 @@ TEST_F(WindowLook, TheVersionWindowHasItsDeclaredSizeAFixedBorderAndNoMinimiseOr
 TEST_F(WindowLook, DialogsGrowOnlyWhereTheirControlsWouldBeCutOff) {
     // The settings dialog's buttons end at 8655 x 6615 twips, its status bar below them:
     // 577 + 8 wide, 441 + 8 + the status bar high, against 574 x 439 declared.
-    FormWindow& settings = window(app.form2());
+    FormWindow& settings = windowOf(app.form2());
     EXPECT_EQ(settings.width(), 585);
     EXPECT_EQ(settings.height(), 449 + settings.statusBar()->height());
     // The decoy's information frame ends at 7335 twips: 489 + 8 below its menu bar; its width
     // (684) already holds everything.
-    FormWindow& decoy = window(app.form7());
+    FormWindow& decoy = windowOf(app.form7());
     EXPECT_EQ(decoy.width(), 684);
     EXPECT_EQ(decoy.height() - decoy.menuBar()->sizeHint().height(), 497);
 }
@@ -76,7 +61,7 @@ TEST_F(WindowLook, MachineButtonsAreDarkFacesThatStayDownWhileChosen) {
     Form1& f = app.form1();
     Element* tarn = f.find("Option1", 8);
     ASSERT_TRUE(tarn);
-    auto* button = qobject_cast<QAbstractButton*>(window(f).nativeWidget(*tarn));
+    auto* button = qobject_cast<QAbstractButton*>(windowOf(f).nativeWidget(*tarn));
     ASSERT_TRUE(button);
     button->resize(89, 57);
     auto faceAt = [button](QPoint p) { return button->grab().toImage().pixelColor(p); };

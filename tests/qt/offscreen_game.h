@@ -1,0 +1,33 @@
+#pragma once
+// The game on the virtual services, every window it creates drawn by the real
+// view on Qt's offscreen platform.
+#include "platform/qt/form_window.h"
+#include "platform/virtual/virtual_services.h"
+#include "shell/app.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+namespace velmora {
+
+struct OffscreenGame : ::testing::Test {
+    VirtualScheduler scheduler;
+    VirtualClock clock{scheduler, DateTime::fromCivil(2000, 1, 1, 12, 0, 0)};
+    VirtualRandom random{clock, 1};
+    VirtualBoxes boxes;
+    VirtualSystem system;
+    VirtualMusic music;
+    Services services{scheduler, clock, random, boxes, system, music};
+    App app{services};
+    std::map<Form*, std::unique_ptr<FormWindow>> windows;
+
+    void SetUp() override {
+        app.onFormCreated = [this](Form& f) { windows[&f] = std::make_unique<FormWindow>(app, f); };
+        app.start();
+    }
+    FormWindow& windowOf(Form& f) { return *windows.at(&f); }
+};
+
+}  // namespace velmora
