@@ -17,13 +17,8 @@ xdotool windowfocus --sync "$confirm"
 # Cancel is the default: the button before it is OK.
 xdotool key shift+Tab space
 # The farewell box has no title of its own: the other window named VELMORA.
-farewell=
-for _ in $(seq 300); do
-  farewell=$(xdotool search --onlyvisible --name "^VELMORA$" | grep -vx "$win" | head -n1 || true)
-  [ -n "$farewell" ] && break
-  sleep 0.1
-done
-[ -n "$farewell" ] || { echo "no farewell box"; exit 1; }
+wait_until 30 other_window_shown "^VELMORA$" || { echo "no farewell box"; exit 1; }
+farewell=$(other_window "^VELMORA$")
 xdotool windowfocus --sync "$farewell"
 xdotool key Return
 

@@ -21,13 +21,9 @@ entry() { click 220 $((($1 + 120) / 15)); }
 # Answers the box called $1 (the first shown window of that name that is not the main
 # window) with the keys that follow: with OK and Cancel, Cancel has the focus.
 answer() {
-  local box=""
-  for _ in $(seq 100); do
-    box=$(xdotool search --onlyvisible --name "^$1$" | grep -vx "$win" | head -n1 || true)
-    [ -n "$box" ] && break
-    sleep 0.1
-  done
-  [ -n "$box" ] || { echo "no box '$1'"; exit 1; }
+  wait_until 10 other_window_shown "^$1$" || { echo "no box '$1'"; exit 1; }
+  local box
+  box=$(other_window "^$1$")
   sleep 0.5
   xdotool windowfocus --sync "$box"
   shift

@@ -19,6 +19,9 @@ wait_until() {
 window_named() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n1 || true; }
 window_shown() { [ -n "$(window_named "$1")" ]; }
 window_gone() { [ -z "$(window_named "$1")" ]; }
+# other_window REGEX: the id of a visible window of that caption other than the main window $win.
+other_window() { xdotool search --onlyvisible --name "$1" 2> /dev/null | grep -vx "$win" | head -n1 || true; }
+other_window_shown() { [ -n "$(other_window "$1")" ]; }
 
 # client_geometry WIN: sets X, Y (absolute) and W, H of the window's client area.
 client_geometry() {
