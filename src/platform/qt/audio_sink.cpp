@@ -17,7 +17,11 @@ namespace {
 
 void ignoreAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
 
-constexpr int kLatencyMs = 50;  // from a note's cause to the speaker, and the margin against dropouts
+// The stream holds this much, the margin against dropouts when the machine
+// is busy; a tune that starts from silence plays as soon as the first
+// kStartMs are there, and a cut drops what is held, so neither waits on it.
+constexpr int kBufferMs = 150;
+constexpr int kStartMs = 20;
 constexpr int kRequestMs = 10;
 
 class PulseSink : public AudioSink {
@@ -29,8 +33,8 @@ public:
         const uint32_t bytesPerMs = kSampleRate * 2 * sizeof(float) / 1000;
         pa_buffer_attr attr;
         attr.maxlength = static_cast<uint32_t>(-1);
-        attr.tlength = kLatencyMs * bytesPerMs;
-        attr.prebuf = static_cast<uint32_t>(-1);
+        attr.tlength = kBufferMs * bytesPerMs;
+        attr.prebuf = kStartMs * bytesPerMs;
         attr.minreq = kRequestMs * bytesPerMs;
         attr.fragsize = static_cast<uint32_t>(-1);
         int error = 0;
@@ -64,7 +68,7 @@ public:
         snd_pcm_t* pcm = nullptr;
         if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
         if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED, 2, kSampleRate, 1,
-                               kLatencyMs * 1000) < 0) {
+                               kBufferMs * 1000) < 0) {
             snd_pcm_close(pcm);
             return nullptr;
         }
@@ -100,7 +104,7 @@ public:
     const char* name() const override { return "silent"; }
     void write(const float*, int count) override {
         auto now = Clock::now();
-        if (next_ < now - std::chrono::milliseconds(kLatencyMs)) next_ = now;  // after a pause, start afresh
+        if (next_ < now - std::chrono::milliseconds(kBufferMs)) next_ = now;  // after a pause, start afresh
         next_ += std::chrono::microseconds(1'000'000LL * count / kSampleRate);
         std::this_thread::sleep_until(next_);
     }

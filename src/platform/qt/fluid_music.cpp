@@ -28,6 +28,56 @@ constexpr int kSilentBlocksToIdle = 20;
 // A cut renders the effects' tail out of hearing, up to this many blocks.
 constexpr int kMaxDrainBlocks = 500;
 using SteadyClock = std::chrono::steady_clock;
+
+// The instruments a file plays, as MIDI channel * 128 + program: every
+// program change, and program 0 (the General MIDI default) on a channel that
+// plays notes before any change. The file has already been checked as a whole.
+std::vector<int> instrumentsOf(const std::vector<std::uint8_t>& file) {
+    std::vector<int> found;
+    auto add = [&found](int channel, int program) {
+        if (std::find(found.begin(), found.end(), channel * 128 + program) == found.end())
+            found.push_back(channel * 128 + program);
+    };
+    std::size_t pos = 14;
+    while (pos + 8 <= file.size()) {
+        std::size_t size = std::size_t(file[pos + 4]) << 24 | file[pos + 5] << 16 | file[pos + 6] << 8 | file[pos + 7];
+        std::size_t p = pos + 8, end = std::min(file.size(), p + size);
+        bool isTrack = std::equal(file.begin() + pos, file.begin() + pos + 4, "MTrk");
+        pos = p + size;
+        std::uint8_t status = 0;
+        std::uint16_t chosen = 0;  // bit n: channel n has had a program change
+        auto number = [&] {
+            std::size_t v = 0;
+            while (p < end && file[p] & 0x80) v = v << 7 | (file[p++] & 0x7F);
+            return p < end ? v << 7 | file[p++] : v;
+        };
+        while (isTrack && p < end) {
+            number();
+            if (p < end && file[p] & 0x80) status = file[p++];
+            if (status == 0xFF) {
+                if (p < end) ++p;
+                std::size_t n = number();
+                p += n;
+            } else if (status == 0xF0 || status == 0xF7) {
+                std::size_t n = number();
+                p += n;
+            } else if (status >= 0x80 && p < end) {
+                int channel = status & 0x0F, kind = status & 0xF0;
+                if (kind == 0xC0) {
+                    add(channel, file[p] & 0x7F);
+                    chosen |= 1 << channel;
+                } else if (kind == 0x90 && p + 1 < end && file[p + 1] && !(chosen & 1 << channel)) {
+                    add(channel, 0);
+                    chosen |= 1 << channel;
+                }
+                p += kind == 0xC0 || kind == 0xD0 ? 1 : 2;
+            } else {
+                break;
+            }
+        }
+    }
+    return found;
+}
 }  // namespace
 
 class FluidTrack : public MusicTrack {
@@ -37,6 +87,7 @@ public:
         std::lock_guard lock(music_.mutex_);
         stopLocked();
         std::erase(music_.tracks_, this);
+        std::erase(music_.toPreload_, this);
         if (first_ >= 0) music_.channelsTaken_[first_ / kChannelsPerObject] = false;
     }
 
@@ -46,8 +97,11 @@ public:
         auto info = bytes ? readMidi(*bytes) : std::nullopt;
         if (!info) return false;
         std::lock_guard lock(music_.mutex_);
+        instruments_ = instrumentsOf(*bytes);
         bytes_ = std::move(*bytes);
         durationMs_ = info->durationMs;
+        music_.toPreload_.push_back(this);
+        music_.changed_.notify_all();
         return true;
     }
 
@@ -58,8 +112,10 @@ public:
         stopLocked();
         startedAt_ = SteadyClock::now();
         running_ = true;
-        if (music_.synth_) startLocked();
-        else waiting_ = true;  // starts when the SoundFont has loaded
+        bool ready = music_.synth_ && std::find(music_.toPreload_.begin(), music_.toPreload_.end(), this) ==
+                                          music_.toPreload_.end();
+        if (ready) startLocked();
+        else waiting_ = true;  // starts when its instruments have loaded
     }
 
     // The end is told by the music itself, its last event, rather than by the
@@ -84,6 +140,15 @@ private:
 
     double elapsedMs() const {
         return std::chrono::duration<double, std::milli>(SteadyClock::now() - startedAt_).count();
+    }
+
+    void preloadLocked() {
+        fluid_synth_t* synth = music_.synth_;
+        int font = fluid_sfont_get_id(fluid_synth_get_sfont(synth, 0));
+        for (int instrument : instruments_) {
+            int bank = instrument / 128 == kDrumChannel ? 128 : 0;
+            fluid_synth_pin_preset(synth, font, bank, instrument % 128);
+        }
     }
 
     void startLocked() {
@@ -135,6 +200,7 @@ private:
     const int first_;  // first of the object's MIDI channels; -1 when none was left
     fluid_player_t* player_ = nullptr;
     std::vector<std::uint8_t> bytes_;
+    std::vector<int> instruments_;
     double durationMs_ = 0;
     bool running_ = false;
     bool waiting_ = false;
@@ -190,20 +256,29 @@ void FluidMusic::load() {
         for (int o = 0; o < kMaxObjects; ++o)
             fluid_synth_set_channel_type(synth, o * kChannelsPerObject + kDrumChannel, CHANNEL_TYPE_DRUM);
     }
-    std::lock_guard lock(mutex_);
+    std::unique_lock lock(mutex_);
     synth_ = synth;
     loaded_ = true;
-    for (FluidTrack* t : tracks_) {
-        if (!t->waiting_) continue;
-        if (synth_) t->startLocked();
-        t->waiting_ = false;
-    }
     changed_.notify_all();
+    // Each linked tune's instruments are read now, and kept, rather than in
+    // the middle of rendering when the tune first plays.
+    for (;;) {
+        changed_.wait(lock, [this] { return stop_ || !toPreload_.empty(); });
+        if (stop_) return;
+        FluidTrack* t = toPreload_.front();
+        toPreload_.erase(toPreload_.begin());
+        if (synth_) t->preloadLocked();
+        if (t->waiting_) {
+            if (synth_) t->startLocked();
+            t->waiting_ = false;
+        }
+        changed_.notify_all();
+    }
 }
 
 bool FluidMusic::waitUntilLoaded() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return loaded_; });
+    changed_.wait(lock, [this] { return loaded_ && toPreload_.empty(); });
     return synth_ != nullptr;
 }
 
@@ -276,6 +351,7 @@ void FluidMusic::pull(float* frames, int count) {
 
 void FluidMusic::mixLoop(Output output) {
     auto sink = output == Output::Device ? openDeviceSink() : openSilentSink();
+
     {
         std::lock_guard lock(mutex_);
         outputName_ = sink->name();

@@ -33,7 +33,8 @@ public:
 
     std::unique_ptr<MusicTrack> createTrack() override;
     const std::string& soundFont() const { return soundFont_; }
-    // Blocks until the SoundFont has loaded; false when it could not be.
+    // Blocks until the SoundFont and the instruments of the linked tunes have
+    // loaded; false when the SoundFont could not be.
     bool waitUntilLoaded();
     // Blocks until the output is open; its name ("pulseaudio", "alsa", "silent", "manual").
     std::string outputName();
@@ -59,6 +60,7 @@ private:
     fluid_synth_t* synth_ = nullptr;
     bool loaded_ = false;
     std::vector<FluidTrack*> tracks_;
+    std::vector<FluidTrack*> toPreload_;
     std::vector<bool> channelsTaken_;
     bool sounding_ = false;  // rendering goes on: something plays or still rings
     int quietBlocks_ = 0;
