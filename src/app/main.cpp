@@ -3,12 +3,17 @@
 #include "platform/qt/fluid_music.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
+#include "platform/qt/runtime_folder.h"
 #include "shell/app.h"
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char** argv) {
+    std::optional<velmora::RuntimeFolderForStart> runtimeFolder(std::in_place);
     QApplication qapp(argc, argv);
+    runtimeFolder.reset();
     QApplication::setApplicationName("VELMORA");
     velmora::initArtwork();
     qapp.setWindowIcon(velmora::windowIcon());
