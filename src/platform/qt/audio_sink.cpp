@@ -44,9 +44,9 @@ public:
         return std::make_unique<PulseSink>(s);
     }
     const char* name() const override { return "pulseaudio"; }
-    void write(const float* frames, int count) override {
+    bool write(const float* frames, int count) override {
         int error = 0;
-        pa_simple_write(stream_, frames, count * 2 * sizeof(float), &error);
+        return pa_simple_write(stream_, frames, count * 2 * sizeof(float), &error) == 0;
     }
     void drop() override {
         int error = 0;
@@ -75,16 +75,17 @@ public:
         return std::make_unique<AlsaSink>(pcm);
     }
     const char* name() const override { return "alsa"; }
-    void write(const float* frames, int count) override {
+    bool write(const float* frames, int count) override {
         while (count > 0) {
             snd_pcm_sframes_t n = snd_pcm_writei(pcm_, frames, count);
             if (n < 0) {
-                if (snd_pcm_recover(pcm_, static_cast<int>(n), 1) < 0) return;
+                if (snd_pcm_recover(pcm_, static_cast<int>(n), 1) < 0) return false;
                 continue;
             }
             frames += 2 * n;
             count -= static_cast<int>(n);
         }
+        return true;
     }
     void drop() override {
         snd_pcm_drop(pcm_);
@@ -102,11 +103,12 @@ private:
 class SilentSink : public AudioSink {
 public:
     const char* name() const override { return "silent"; }
-    void write(const float*, int count) override {
+    bool write(const float*, int count) override {
         auto now = Clock::now();
         if (next_ < now - std::chrono::milliseconds(kBufferMs)) next_ = now;  // after a pause, start afresh
         next_ += std::chrono::microseconds(1'000'000LL * count / kSampleRate);
         std::this_thread::sleep_until(next_);
+        return true;
     }
 
 private:

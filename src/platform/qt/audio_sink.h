@@ -13,8 +13,9 @@ public:
     virtual ~AudioSink() = default;
     virtual const char* name() const = 0;
     // Queues interleaved stereo frames; blocks while the queue is full, so it
-    // also paces the caller in real time.
-    virtual void write(const float* frames, int count) = 0;
+    // also paces the caller in real time. False when the output has gone
+    // (the server ended, the card was unplugged).
+    virtual bool write(const float* frames, int count) = 0;
     // Drops what is queued but not yet heard, for a cut at once.
     virtual void drop() {}
     // Nothing more to play for a while: let the output idle.

@@ -100,7 +100,8 @@ public:
         instruments_ = instrumentsOf(*bytes);
         bytes_ = std::move(*bytes);
         durationMs_ = info->durationMs;
-        music_.toPreload_.push_back(this);
+        if (std::find(music_.toPreload_.begin(), music_.toPreload_.end(), this) == music_.toPreload_.end())
+            music_.toPreload_.push_back(this);
         music_.changed_.notify_all();
         return true;
     }
@@ -109,7 +110,7 @@ public:
         if (bytes_.empty()) return;
         std::lock_guard lock(music_.mutex_);
         if (music_.loaded_ && !music_.synth_) return;  // the SoundFont failed: silence
-        stopLocked();
+        if (player_) silenceLocked();  // a restart: the old run's notes go at once
         startedAt_ = SteadyClock::now();
         running_ = true;
         bool ready = music_.synth_ && std::find(music_.toPreload_.begin(), music_.toPreload_.end(), this) ==
@@ -130,8 +131,7 @@ public:
         running_ = false;
         waiting_ = false;
         if (!music_.synth_) return;
-        stopLocked();
-        for (int c = 0; c < kChannelsPerObject; ++c) fluid_synth_all_sounds_off(music_.synth_, first_ + c);
+        silenceLocked();
         music_.cutLocked();
     }
 
@@ -169,6 +169,11 @@ private:
         music_.draining_ = false;
         music_.quietBlocks_ = 0;
         music_.changed_.notify_all();
+    }
+
+    void silenceLocked() {
+        stopLocked();
+        for (int c = 0; c < kChannelsPerObject; ++c) fluid_synth_all_sounds_off(music_.synth_, first_ + c);
     }
 
     // Deleting the player without stopping it first keeps its stop from
@@ -240,7 +245,6 @@ FluidMusic::~FluidMusic() {
     changed_.notify_all();
     if (loader_.joinable()) loader_.join();
     if (mixer_.joinable()) mixer_.join();
-    sink_.reset();
     if (synth_) delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
 }
@@ -375,11 +379,10 @@ void FluidMusic::mixLoop(Output output) {
         }
         if (drop) sink->drop();
         if (drain) continue;
-        sink->write(block.data(), kBlockFrames);
+        // An output that has gone is not looked for again: the music goes on in silence.
+        if (!sink->write(block.data(), kBlockFrames)) sink = openSilentSink();
         if (idle) sink->pause();
     }
-    std::lock_guard lock(mutex_);
-    sink_ = std::move(sink);  // closed with the synthesizer
 }
 
 }  // namespace velmora

@@ -18,7 +18,6 @@ typedef struct _fluid_synth_t fluid_synth_t;
 
 namespace velmora {
 
-class AudioSink;
 class FluidTrack;
 
 class FluidMusic : public MusicPlayer {
@@ -69,7 +68,6 @@ private:
     int drainedBlocks_ = 0;
     bool stop_ = false;
     std::string outputName_;
-    std::unique_ptr<AudioSink> sink_;
 
     std::thread loader_;
     std::thread mixer_;
