@@ -19,7 +19,7 @@ constexpr int kChannelsPerObject = 16;
 constexpr int kMaxObjects = 8;
 constexpr int kDrumChannel = 9;
 constexpr int kBlockFrames = AudioSink::kSampleRate / 100;  // 10 ms
-// Loud enough for the loudest tune to peak just under full scale.
+// With the tunes' own levels the loudest peaks about 2 dB under full scale.
 constexpr double kGain = 0.3;
 // Below this a block counts as silent (-100 dBFS); this many silent blocks
 // after the last voice end the reverb's tail, and the rendering.
@@ -84,7 +84,8 @@ class FluidTrack : public MusicTrack {
 public:
     FluidTrack(FluidMusic& music, int firstChannel) : music_(music), first_(firstChannel) {}
     ~FluidTrack() override {
-        std::lock_guard lock(music_.mutex_);
+        std::unique_lock lock(music_.mutex_);
+        music_.changed_.wait(lock, [this] { return music_.preloading_ != this; });
         stopLocked();
         std::erase(music_.tracks_, this);
         std::erase(music_.toPreload_, this);
@@ -113,8 +114,8 @@ public:
         if (player_) silenceLocked();  // a restart: the old run's notes go at once
         startedAt_ = SteadyClock::now();
         running_ = true;
-        bool ready = music_.synth_ && std::find(music_.toPreload_.begin(), music_.toPreload_.end(), this) ==
-                                          music_.toPreload_.end();
+        bool ready = music_.synth_ && music_.preloading_ != this &&
+                     std::find(music_.toPreload_.begin(), music_.toPreload_.end(), this) == music_.toPreload_.end();
         if (ready) startLocked();
         else waiting_ = true;  // starts when its instruments have loaded
     }
@@ -140,15 +141,6 @@ private:
 
     double elapsedMs() const {
         return std::chrono::duration<double, std::milli>(SteadyClock::now() - startedAt_).count();
-    }
-
-    void preloadLocked() {
-        fluid_synth_t* synth = music_.synth_;
-        int font = fluid_sfont_get_id(fluid_synth_get_sfont(synth, 0));
-        for (int instrument : instruments_) {
-            int bank = instrument / 128 == kDrumChannel ? 128 : 0;
-            fluid_synth_pin_preset(synth, font, bank, instrument % 128);
-        }
     }
 
     void startLocked() {
@@ -222,7 +214,6 @@ FluidMusic::FluidMusic(std::string soundFont, Output output)
     fluid_settings_setnum(settings_, "synth.gain", kGain);
     fluid_settings_setint(settings_, "synth.midi-channels", kMaxObjects * kChannelsPerObject);
     fluid_settings_setint(settings_, "synth.dynamic-sample-loading", 1);
-    fluid_settings_setint(settings_, "synth.threadsafe-api", 0);  // our lock guards every call
     // The end of one tune must not reset the channels of another.
     fluid_settings_setint(settings_, "player.reset-synth", 0);
     if (soundFont_.empty()) {
@@ -266,12 +257,20 @@ void FluidMusic::load() {
     changed_.notify_all();
     // Each linked tune's instruments are read now, and kept, rather than in
     // the middle of rendering when the tune first plays.
+    // Reading them leaves the lock free, so linking the next tune never waits on it.
     for (;;) {
         changed_.wait(lock, [this] { return stop_ || !toPreload_.empty(); });
         if (stop_) return;
         FluidTrack* t = toPreload_.front();
         toPreload_.erase(toPreload_.begin());
-        if (synth_) t->preloadLocked();
+        if (synth_) {
+            preloading_ = t;
+            std::vector<int> instruments = t->instruments_;
+            lock.unlock();
+            pin(instruments);
+            lock.lock();
+            preloading_ = nullptr;
+        }
         if (t->waiting_) {
             if (synth_) t->startLocked();
             t->waiting_ = false;
@@ -280,9 +279,17 @@ void FluidMusic::load() {
     }
 }
 
+void FluidMusic::pin(const std::vector<int>& instruments) {
+    int font = fluid_sfont_get_id(fluid_synth_get_sfont(synth_, 0));
+    for (int instrument : instruments) {
+        int bank = instrument / 128 == kDrumChannel ? 128 : 0;
+        fluid_synth_pin_preset(synth_, font, bank, instrument % 128);
+    }
+}
+
 bool FluidMusic::waitUntilLoaded() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return loaded_ && toPreload_.empty(); });
+    changed_.wait(lock, [this] { return loaded_ && toPreload_.empty() && !preloading_; });
     return synth_ != nullptr;
 }
 

@@ -43,6 +43,8 @@ public:
 private:
     friend class FluidTrack;
     void load();
+    // Reads and keeps the samples of these instruments (channel * 128 + program).
+    void pin(const std::vector<int>& instruments);
     void mixLoop(Output output);
     void renderLocked(float* frames, int count);
     // After a close: the output drops what it holds when nothing else plays.
@@ -54,12 +56,15 @@ private:
     std::string soundFont_;
     fluid_settings_t* settings_ = nullptr;
 
-    std::mutex mutex_;  // guards everything below against the loading and output threads
+    // Guards everything below against the loading and output threads; the
+    // synthesizer's own lock covers the loading thread's reading of samples.
+    std::mutex mutex_;
     std::condition_variable changed_;
     fluid_synth_t* synth_ = nullptr;
     bool loaded_ = false;
     std::vector<FluidTrack*> tracks_;
-    std::vector<FluidTrack*> toPreload_;
+    std::vector<FluidTrack*> toPreload_;  // linked, their instruments not read yet
+    FluidTrack* preloading_ = nullptr;
     std::vector<bool> channelsTaken_;
     bool sounding_ = false;  // rendering goes on: something plays or still rings
     int quietBlocks_ = 0;
