@@ -52,7 +52,6 @@ Level pull(FluidMusic& music, double ms) {
 
 struct MixTest : ::testing::Test {
     FluidMusic music{{}, FluidMusic::Output::Manual};
-    void SetUp() override { ASSERT_TRUE(music.waitUntilLoaded()) << music.soundFont(); }
 };
 
 TEST_F(MixTest, NoTuneClipsAndAllAreAboutEquallyLoud) {
@@ -61,6 +60,7 @@ TEST_F(MixTest, NoTuneClipsAndAllAreAboutEquallyLoud) {
         SoundObject ole(music, "OLE");
         ole.linkFile(tune(n));
         ASSERT_FALSE(ole.sourcePath().empty()) << tune(n);
+        ASSERT_TRUE(music.waitUntilLoaded()) << music.soundFont();
         ole.play();
         Level level = pull(music, readMidiFile(tune(n))->durationMs);
         ole.close();
@@ -79,6 +79,7 @@ TEST_F(MixTest, CloseSilencesAtOnceWhileTheOtherTuneGoesOn) {
     SoundObject game(music, "OLE1"), credits(music, "OLE4");
     game.linkFile(tune(3));
     credits.linkFile(tune(4));
+    ASSERT_TRUE(music.waitUntilLoaded()) << music.soundFont();
 
     game.play();
     EXPECT_GT(dbfs(pull(music, 1500).peak), -20);

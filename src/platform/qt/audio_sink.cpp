@@ -103,6 +103,8 @@ private:
 class SilentSink : public AudioSink {
 public:
     const char* name() const override { return "silent"; }
+    // Nobody hears it: fewer, larger blocks wake the machine less often.
+    int blockFrames() const override { return kSampleRate / 20; }
     bool write(const float*, int count) override {
         auto now = Clock::now();
         if (next_ < now - std::chrono::milliseconds(kBufferMs)) next_ = now;  // after a pause, start afresh

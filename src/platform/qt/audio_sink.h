@@ -12,6 +12,8 @@ public:
 
     virtual ~AudioSink() = default;
     virtual const char* name() const = 0;
+    // How many frames to write at a time: few enough for a quick start.
+    virtual int blockFrames() const { return kSampleRate / 100; }
     // Queues interleaved stereo frames; blocks while the queue is full, so it
     // also paces the caller in real time. False when the output has gone
     // (the server ended, the card was unplugged).

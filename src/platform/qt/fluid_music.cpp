@@ -5,6 +5,7 @@
 
 #include <fluidsynth.h>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,13 +19,13 @@ namespace {
 constexpr int kChannelsPerObject = 16;
 constexpr int kMaxObjects = 8;
 constexpr int kDrumChannel = 9;
-constexpr int kBlockFrames = AudioSink::kSampleRate / 100;  // 10 ms
+constexpr int kDrainFrames = AudioSink::kSampleRate / 100;
 // With the tunes' own levels the loudest peaks about 2 dB under full scale.
 constexpr double kGain = 0.3;
-// Below this a block counts as silent (-100 dBFS); this many silent blocks
+// Below this a block counts as silent (-100 dBFS); this many silent frames
 // after the last voice end the reverb's tail, and the rendering.
 constexpr float kSilentPeak = 1e-5f;
-constexpr int kSilentBlocksToIdle = 20;
+constexpr int kSilentFramesToIdle = AudioSink::kSampleRate / 5;
 // A cut renders the effects' tail out of hearing, up to this many blocks.
 constexpr int kMaxDrainBlocks = 500;
 using SteadyClock = std::chrono::steady_clock;
@@ -159,7 +160,7 @@ private:
         }
         music_.sounding_ = true;
         music_.draining_ = false;
-        music_.quietBlocks_ = 0;
+        music_.quietFrames_ = 0;
         music_.changed_.notify_all();
     }
 
@@ -241,6 +242,8 @@ FluidMusic::~FluidMusic() {
 }
 
 void FluidMusic::load() {
+    // Loading shares the machine with the window's start; the window goes first.
+    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
     fluid_synth_t* synth = new_fluid_synth(settings_);
     // No instrument chosen yet: each is read from the SoundFont when a tune first plays it.
     if (synth && fluid_synth_sfload(synth, soundFont_.c_str(), 0) == FLUID_FAILED) {
@@ -325,9 +328,9 @@ void FluidMusic::cutLocked() {
 }
 
 bool FluidMusic::drainLocked(int blocks) {
-    std::vector<float> scratch(2 * kBlockFrames);
+    std::vector<float> scratch(2 * kDrainFrames);
     for (int i = 0; i < blocks && draining_; ++i) {
-        fluid_synth_write_float(synth_, kBlockFrames, scratch.data(), 0, 2, scratch.data(), 1, 2);
+        fluid_synth_write_float(synth_, kDrainFrames, scratch.data(), 0, 2, scratch.data(), 1, 2);
         float peak = 0;
         for (float s : scratch) peak = std::max(peak, std::fabs(s));
         if (peak < kSilentPeak || ++drainedBlocks_ >= kMaxDrainBlocks) draining_ = false;
@@ -349,8 +352,8 @@ void FluidMusic::renderLocked(float* frames, int count) {
     float peak = 0;
     for (int i = 0; i < 2 * count; ++i) peak = std::max(peak, std::fabs(frames[i]));
     bool quiet = !playing && peak < kSilentPeak && fluid_synth_get_active_voice_count(synth_) == 0;
-    quietBlocks_ = quiet ? quietBlocks_ + 1 : 0;
-    sounding_ = quietBlocks_ < kSilentBlocksToIdle;
+    quietFrames_ = quiet ? quietFrames_ + count : 0;
+    sounding_ = quietFrames_ < kSilentFramesToIdle;
 }
 
 void FluidMusic::pull(float* frames, int count) {
@@ -368,7 +371,7 @@ void FluidMusic::mixLoop(Output output) {
         outputName_ = sink->name();
     }
     changed_.notify_all();
-    std::vector<float> block(2 * kBlockFrames);
+    std::vector<float> block(2 * sink->blockFrames());
     for (;;) {
         bool drop = false, idle = false, drain = false;
         {
@@ -380,14 +383,17 @@ void FluidMusic::mixLoop(Output output) {
                 // A few blocks at a time, so a play or close waits on it only briefly.
                 drain = drainLocked(10);
             } else {
-                renderLocked(block.data(), kBlockFrames);
+                renderLocked(block.data(), sink->blockFrames());
                 idle = !sounding_;
             }
         }
         if (drop) sink->drop();
         if (drain) continue;
         // An output that has gone is not looked for again: the music goes on in silence.
-        if (!sink->write(block.data(), kBlockFrames)) sink = openSilentSink();
+        if (!sink->write(block.data(), sink->blockFrames())) {
+            sink = openSilentSink();
+            block.resize(2 * sink->blockFrames());
+        }
         if (idle) sink->pause();
     }
 }

@@ -67,7 +67,7 @@ private:
     FluidTrack* preloading_ = nullptr;
     std::vector<bool> channelsTaken_;
     bool sounding_ = false;  // rendering goes on: something plays or still rings
-    int quietBlocks_ = 0;
+    int quietFrames_ = 0;
     bool drop_ = false;
     bool draining_ = false;
     int drainedBlocks_ = 0;
