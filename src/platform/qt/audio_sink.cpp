@@ -52,8 +52,8 @@ public:
         int error = 0;
         pa_simple_flush(stream_, &error);
     }
-    // Simply stop writing: the stream runs dry and the server stops asking
-    // for more until the buffer fills again.
+    // No pause of its own: once writes stop the stream runs dry, and the
+    // server waits for the next kStartMs before it plays again.
 
 private:
     pa_simple* stream_;
