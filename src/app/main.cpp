@@ -5,6 +5,7 @@
 #include "platform/qt/fluid_music.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
+#include "platform/qt/runtime_folder.h"
 #include "record/recorded_session.h"
 #include "shell/app.h"
 
@@ -21,7 +22,9 @@ int main(int argc, char** argv) {
     velmora::CommandLine line = velmora::readCommandLine(arguments);
     if (line.exitStatus) return *line.exitStatus;
 
+    std::optional<velmora::RuntimeFolderForStart> runtimeFolder(std::in_place);
     QApplication qapp(argc, argv);
+    runtimeFolder.reset();
     QApplication::setApplicationName("VELMORA");
     // Lets the desktop match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName(VELMORA_APP_ID);

@@ -10,6 +10,9 @@ comment. Blocks start at the left margin, their bodies are indented:
   title TEXT                 name stored in the tempo track
   tempo BPM                  starting tempo, quarter notes per minute
   meter N/D                  time signature; every pattern must fill whole bars
+  level DB                   raises or lowers every part's volume by about DB decibels
+                             (General MIDI volume is 40 log10 of its value), so the
+                             tunes can be matched in loudness; a volume stays <= 127
   part NAME key=value ...    one instrument on its own track. Keys: channel (1-16,
                              10 = GM drums), program (GM number 1-128), volume, pan,
                              reverb, chorus (0-127), gate (percent of each written
@@ -76,6 +79,7 @@ class Pattern:
 class Tune:
     title: str = ""
     tempo: int = 120
+    level: float = 0.0
     meter: tuple = (4, 4)
     parts: dict = field(default_factory=dict)
     patterns: dict = field(default_factory=dict)
@@ -193,6 +197,8 @@ def parse(text):
             tune.title = " ".join(words)
         elif keyword == "tempo":
             tune.tempo = int(words[0])
+        elif keyword == "level":
+            tune.level = float(words[0])
         elif keyword == "meter":
             tune.meter = tuple(int(n) for n in words[0].split("/"))
         elif keyword == "part":
@@ -303,7 +309,9 @@ def midi(tune):
     conductor += [(tick, 0, meta(0x51, (60_000_000 // bpm).to_bytes(3, "big")))
                   for tick, bpm in tempos.items()]
     tracks = [chunk(conductor, end)]
-    tracks += [part_track(name, settings, played[name], end) for name, settings in tune.parts.items()]
+    scale = 10 ** (tune.level / 40)
+    tracks += [part_track(name, {**settings, "volume": min(127, round(settings["volume"] * scale))}, played[name], end)
+               for name, settings in tune.parts.items()]
     return b"MThd" + struct.pack(">IHHH", 6, 1, len(tracks), QUARTER) + b"".join(tracks)
 
 

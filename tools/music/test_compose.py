@@ -159,3 +159,30 @@ class ComposeTest(unittest.TestCase):
 
 if __name__ == "__main__":
     unittest.main()
+
+
+class LevelTest(unittest.TestCase):
+    """'level' scales every part's volume (controller 7) by its decibels, and never past 127."""
+
+    def volumes(self, level_line):
+        sys.path.insert(0, str(COMPOSE.parent))
+        import compose
+        text = f"""tempo 120
+meter 4/4
+{level_line}
+part a channel=1 program=1 volume=100
+part b channel=2 program=1 volume=120
+pattern p c4:1 |
+section s
+  a p
+  b p
+form s
+"""
+        _, _, tracks = read_smf(compose.midi(compose.parse(text)))
+        return [payload[1] for track in tracks for _, status, payload in track
+                if status & 0xF0 == 0xB0 and payload[0] == 7]
+
+    def test_levels(self):
+        for line, expected in (("", [100, 120]), ("level -6", [71, 85]), ("level 3", [119, 127])):
+            with self.subTest(line):
+                self.assertEqual(self.volumes(line), expected)

@@ -1,11 +1,11 @@
 #pragma once
-// Real music: one FluidSynth synthesizer per track, all sharing one loaded
-// SoundFont, mixed into one output. Without a sound device the mix goes to a
-// silent sink that still renders in real time, so tracks end as they would
-// on a machine with speakers.
+// Real music: one FluidSynth synthesizer for all the sound objects, each
+// object on sixteen MIDI channels of its own, so two tunes can sound at once
+// and closing one never touches another. The SoundFont loads on a thread of
+// its own and only the instruments the tunes play are read from it. Nothing
+// is rendered, and nothing sent to the output, while nothing sounds.
 #include "platform/services.h"
 
-#include <atomic>
 #include <condition_variable>
 #include <memory>
 #include <mutex>
@@ -14,7 +14,6 @@
 #include <vector>
 
 typedef struct _fluid_hashtable_t fluid_settings_t;
-typedef struct _fluid_audio_driver_t fluid_audio_driver_t;
 typedef struct _fluid_synth_t fluid_synth_t;
 
 namespace velmora {
@@ -23,41 +22,60 @@ class FluidTrack;
 
 class FluidMusic : public MusicPlayer {
 public:
-    enum class Output { Device, Silent };
+    // Device: a sound server or card, else the silent sink. Silent: the silent
+    // sink, which takes real time and plays nothing. Manual: nothing is
+    // rendered unless the owner pulls it (tests that measure the mix).
+    enum class Output { Device, Silent, Manual };
     // soundFont empty: the General MIDI SoundFont the system registers.
     explicit FluidMusic(std::string soundFont = {}, Output output = Output::Device);
     ~FluidMusic() override;
 
     std::unique_ptr<MusicTrack> createTrack() override;
     const std::string& soundFont() const { return soundFont_; }
-    bool usesDevice() const { return driver_ != nullptr; }
+    // Blocks until the SoundFont and the instruments of the linked tunes have
+    // loaded; false when the SoundFont could not be.
+    bool waitUntilLoaded();
+    // Blocks until the output is open; its name ("pulseaudio", "alsa", "silent", "manual").
+    std::string outputName();
+    // Manual output: the next frames of the mix, interleaved stereo.
+    void pull(float* frames, int count);
 
 private:
     friend class FluidTrack;
-    static int mix(void* self, int len, int nfx, float* fx[], int nout, float* out[]);
-    void render(int frames, float* left, float* right);
-    void silentSink();
-    // A synthesizer with the SoundFont loaded; nullptr when the SoundFont cannot be loaded.
-    fluid_synth_t* newSynth();
-    fluid_synth_t* loadSynth();
-    void attach(FluidTrack* t);
-    void detach(FluidTrack* t);
+    void load();
+    // Reads and keeps the samples of these instruments (channel * 128 + program).
+    void pin(const std::vector<int>& instruments);
+    void mixLoop(Output output);
+    void renderLocked(float* frames, int count);
+    // After a close: the output drops what it holds when nothing else plays.
+    void cutLocked();
+    // Renders the effects' tail after a cut without letting it out; true while some is left.
+    bool drainLocked(int blocks);
+    int takeChannelsLocked();
 
     std::string soundFont_;
     fluid_settings_t* settings_ = nullptr;
-    fluid_audio_driver_t* driver_ = nullptr;
 
-    // Holds the SoundFont's samples from start-up on, so every track's synth
-    // shares them and the first link does not wait for the load.
-    std::thread preload_;
-    fluid_synth_t* keeper_ = nullptr;
-
-    std::mutex mutex_;  // guards the tracks' synths and players against the render thread
+    // Guards everything below against the loading and output threads; the
+    // synthesizer's own lock covers the loading thread's reading of samples.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    fluid_synth_t* synth_ = nullptr;
+    bool loaded_ = false;
     std::vector<FluidTrack*> tracks_;
-    std::vector<float> scratchL_, scratchR_;
+    std::vector<FluidTrack*> toPreload_;  // linked, their instruments not read yet
+    FluidTrack* preloading_ = nullptr;
+    std::vector<bool> channelsTaken_;
+    bool sounding_ = false;  // rendering goes on: something plays or still rings
+    int quietFrames_ = 0;
+    bool drop_ = false;
+    bool draining_ = false;
+    int drainedBlocks_ = 0;
+    bool stop_ = false;
+    std::string outputName_;
 
-    std::thread sink_;
-    std::atomic<bool> stopSink_{false};
+    std::thread loader_;
+    std::thread mixer_;
 };
 
 }  // namespace velmora

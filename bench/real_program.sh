@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Runs the real program under Xvfb and prints what it costs: CPU time as a
+# percentage of one core on the title, in play with keys and in muted play,
+# with the silent sink and with a private PulseAudio server; the time from
+# exec to the request box and to the main window; the peak resident memory.
+#
+# Usage: bench/real_program.sh [PROGRAM] [RUNS] [SECONDS]
+#   PROGRAM  the velmora executable (default: build/bench/bin/velmora, a Release build)
+#   RUNS     runs per output (default 5); SECONDS  length of each phase (default 30)
+# Prints one line per run and min / median / max per output and figure.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+velmora=$(realpath "${1:-$here/build/bench/bin/velmora}")
+runs=${2:-5}
+phase=${3:-30}
+if [ -z "${BENCH_DISPLAY:-}" ]; then
+  exec env BENCH_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$velmora" "$runs" "$phase"
+fi
+export LC_ALL=C.UTF-8
+hz=$(getconf CLK_TCK)
+# A copy of the program run by someone else on this machine would refuse ours
+# (one copy per user); a network namespace of its own keeps them apart.
+isolate=()
+if unshare -n true 2>/dev/null; then isolate=(unshare -n); fi
+
+now() { date +%s.%N; }
+ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU of the program over one phase, as % of one core.
+measure() {
+  local pid=$1 before after t0 t1
+  before=$(ticks "$pid"); t0=$(now)
+  sleep "$phase"
+  after=$(ticks "$pid"); t1=$(now)
+  echo "$before $after $t0 $t1 $hz" | awk '{printf "%.2f", 100 * ($2 - $1) / $5 / ($4 - $3)}'
+}
+wait_window() {  # $1: name, $2: pid; prints the window id once a visible window has the name
+  until id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ]; do
+    kill -0 "$2" 2>/dev/null || { echo "the program ended before its window $1 showed" >&2; return 1; }
+    sleep 0.005
+  done
+  echo "$id"
+}
+press_keys() {
+  while true; do
+    for key in Left Left space Right Right space Right space Left space; do
+      xdotool key "$key" 2>/dev/null || true
+      sleep 0.2
+    done
+  done
+}
+
+one_run() {  # $1: silent or pulse
+  local run_dir t0 pid box win tbox tmain title play muted keys peak
+  run_dir=$(mktemp -d)
+  mkdir -m 700 "$run_dir/runtime"
+  t0=$(now)
+  # With its own empty runtime folder the program finds no sound server unless one is named.
+  XDG_RUNTIME_DIR="$run_dir/runtime" "${isolate[@]}" "$velmora" > "$run_dir/log" 2>&1 &
+  pid=$!
+  box=$(wait_window "^お願い$" "$pid"); tbox=$(echo "$(now) $t0" | awk '{printf "%.3f", $1 - $2}')
+  xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
+  win=$(wait_window "^VELMORA$" "$pid"); tmain=$(echo "$(now) $t0" | awk '{printf "%.3f", $1 - $2}')
+  sleep 16  # intro and loading
+  title=$(measure "$pid")
+  xdotool windowfocus --sync "$win" key Down Return 2>/dev/null
+  press_keys & keys=$!
+  play=$(measure "$pid")
+  xdotool mousemove --window "$win" 584 462 click 1  # the sound button: muted
+  muted=$(measure "$pid")
+  kill "$keys"; wait "$keys" 2>/dev/null || true
+  peak=$(awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status")
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  rm -rf "$run_dir"
+  echo "$1 box $tbox main $tmain title $title play $play muted $muted peak_mb $peak"
+}
+
+results=$(mktemp)
+for output in silent pulse; do
+  for _ in $(seq "$runs"); do
+    if [ "$output" = pulse ]; then
+      ( unset PULSE_SERVER; source "$here/tests/support/pulse_server.sh"; one_run pulse ) | tee -a "$results"
+    else
+      ( unset PULSE_SERVER; one_run silent ) | tee -a "$results"
+    fi
+  done
+done
+echo
+echo "min / median / max over $runs runs of ${phase} s phases (CPU in % of one core, times in s, memory in MB):"
+for output in silent pulse; do
+  for figure in box main title play muted peak_mb; do
+    grep "^$output " "$results" | awk -v f="$figure" '{for (i = 2; i < NF; i += 2) if ($i == f) print $(i + 1)}' |
+      sort -g | awk -v o="$output" -v f="$figure" '{v[NR] = $1} END {printf "%-7s %-8s %8s / %8s / %8s\n", o, f, v[1], v[int((NR + 1) / 2)], v[NR]}'
+  done
+done
+rm -f "$results"

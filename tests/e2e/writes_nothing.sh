@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# With a fresh home folder, no sound server and no runtime folder named by the
+# session, a start, a game with its music and an exit through the menu leave
+# the home folder and the temporary folder as they were: neither the program
+# nor its libraries (Qt, the sound libraries) write there.
+set -euo pipefail
+real=$1
+out=$2
+if [ -n "${DISPLAY_STARTED:-}" ]; then
+  fresh=$(mktemp -d "$out/e2e-fresh.XXXXXX")
+  mkdir -m 700 "$fresh/home" "$fresh/tmp"
+  velmora="$fresh/velmora"
+  printf '#!/bin/sh\nexec env -u XDG_RUNTIME_DIR -u PULSE_SERVER HOME="%s" TMPDIR="%s" "%s"\n' \
+    "$fresh/home" "$fresh/tmp" "$real" > "$velmora"
+  chmod +x "$velmora"
+  snapshot() { find "$fresh/home" "$fresh/tmp" -printf '%p %y %s %T@\n' | sort; }
+  snapshot > "$fresh/before"
+fi
+source "$(dirname "$0")/../support/e2e_start.sh"
+
+sleep 16  # the intro and the loading of the tunes
+xdotool windowfocus --sync "$win"
+xdotool key Down Return  # GAME START: the game's tune plays
+for key in Left Left space Right Right space Left space; do
+  xdotool key "$key"
+  sleep 0.3
+done
+# The menu bar's exit entry, then OK in the confirmation box and in the farewell box.
+xdotool mousemove --window "$win" 171 9 click 1
+confirm=$(timeout 10 xdotool search --sync --onlyvisible --name "^終了$" | head -n1)
+xdotool windowfocus --sync "$confirm"
+xdotool key shift+Tab space
+sleep 1
+xdotool key Return
+for _ in $(seq 100); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.1
+done
+if kill -0 "$pid" 2>/dev/null; then
+  import -window root "$out/e2e-writes-nothing.png"
+  echo "the program did not end through the menu: $out/e2e-writes-nothing.png"
+  exit 1
+fi
+snapshot > "$fresh/after"
+if ! diff "$fresh/before" "$fresh/after"; then
+  echo "files were written (diff above)"
+  exit 1
+fi
+rm -rf "$fresh"
+echo "home and temporary folder unchanged"

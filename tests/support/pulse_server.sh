@@ -1,0 +1,36 @@
+# Sourced: starts a private PulseAudio server with one null sink, in its own
+# folders under a new temporary folder, with nothing autospawned, and exports
+# PULSE_SERVER for the programs started after it. The caller ends it with
+# stop_pulse_server (also on exit). Needs `pulseaudio` and `pactl`.
+pulse_dir=$(mktemp -d "${TMPDIR:-/tmp}/velmora-pulse.XXXXXX")
+mkdir -p "$pulse_dir/run" "$pulse_dir/state"
+chmod 700 "$pulse_dir/run"
+cat > "$pulse_dir/server.pa" <<PA
+load-module module-native-protocol-unix auth-anonymous=1 socket=$pulse_dir/run/native
+load-module module-null-sink sink_name=velmora_sink format=float32le rate=44100 channels=2
+set-default-sink velmora_sink
+PA
+cat > "$pulse_dir/client.conf" <<PA
+autospawn = no
+PA
+env HOME="$pulse_dir/state" XDG_RUNTIME_DIR="$pulse_dir/run" PULSE_RUNTIME_PATH="$pulse_dir/run" \
+  PULSE_STATE_PATH="$pulse_dir/state" PULSE_CLIENTCONFIG="$pulse_dir/client.conf" \
+  pulseaudio --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit -n \
+  --high-priority=yes --realtime=yes \
+  -F "$pulse_dir/server.pa" --log-target=file:"$pulse_dir/server.log" &
+pulse_pid=$!
+export PULSE_SERVER="unix:$pulse_dir/run/native"
+export PULSE_CLIENTCONFIG="$pulse_dir/client.conf"
+export PULSE_SINK=velmora_sink
+stop_pulse_server() {
+  [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null
+  pulse_pid=
+  rm -rf "$pulse_dir"
+}
+trap stop_pulse_server EXIT
+for _ in $(seq 100); do
+  pactl info >/dev/null 2>&1 && break
+  kill -0 "$pulse_pid" 2>/dev/null || { cat "$pulse_dir/server.log" >&2; echo "the PulseAudio server did not start" >&2; exit 1; }
+  sleep 0.1
+done
+pactl info >/dev/null 2>&1 || { echo "the PulseAudio server does not answer" >&2; exit 1; }
