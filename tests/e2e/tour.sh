@@ -51,19 +51,12 @@ expect_dark() {
   at_least "$6" "$share" || fail "$1: lit share $share above $6"
 }
 
-# canvas_pixel CX CY: the colour at a point of the main window's canvas, in a fresh screenshot.
-canvas_pixel() {
-  screen "$scratch/now.png"
-  client_geometry "$win"
-  pixel "$scratch/now.png" $((X + $1)) $((Y + menu + $2))
-}
 # lit_fraction_now CX CY W H: the lit share of a rectangle of the canvas, in a fresh screenshot.
 lit_fraction_now() {
   screen "$scratch/now.png"
   client_geometry "$win"
   lit_fraction "$scratch/now.png" $((X + $1)) $((Y + menu + $2)) "$3" "$4"
 }
-canvas_is() { [ "$(canvas_pixel "$1" "$2")" = "$3" ]; }
 # canvas_glows CX CY W H: a rectangle of the canvas glows green somewhere, in a fresh screenshot.
 canvas_glows() {
   screen "$scratch/now.png"

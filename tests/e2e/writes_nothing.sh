@@ -18,19 +18,24 @@ if [ -n "${DISPLAY_STARTED:-}" ]; then
 fi
 source "$(dirname "$0")/../support/e2e_start.sh"
 
-sleep 16  # the intro and the loading of the tunes
+# The intro and the loading of the tunes, up to the title menu (its dark green panel).
+client_geometry "$win"
+menu=$((H - 576))
+wait_until 60 canvas_is 560 140 0,16,0 || { echo "no title menu"; exit 1; }
 xdotool windowfocus --sync "$win"
 xdotool key Down Return  # GAME START: the game's tune plays
 for key in Left Left space Right Right space Left space; do
   xdotool key "$key"
   sleep 0.3
 done
-# The menu bar's exit entry, then OK in the confirmation box and in the farewell box.
+# The menu bar's exit entry, its last, then OK in the confirmation box (Cancel is its
+# default) and in the farewell box.
 xdotool mousemove --window "$win" 171 9 click 1
-confirm=$(timeout 10 xdotool search --sync --onlyvisible --name "^終了$" | head -n1)
-xdotool windowfocus --sync "$confirm"
+wait_until 10 window_shown "^終了$" || { echo "no exit confirmation"; exit 1; }
+xdotool windowfocus --sync "$(window_named "^終了$")"
 xdotool key shift+Tab space
-sleep 1
+wait_until 10 other_window_shown "^VELMORA$" || { echo "no farewell box"; exit 1; }
+xdotool windowfocus --sync "$(other_window "^VELMORA$")"
 xdotool key Return
 for _ in $(seq 100); do
   kill -0 "$pid" 2>/dev/null || break

@@ -52,6 +52,15 @@ pixel() {
 }
 
 # at_least VALUE LIMIT: VALUE >= LIMIT as decimals.
+# canvas_pixel CX CY: the colour at a point of the main window's canvas (below its menu bar of
+# $menu pixels), in a fresh screenshot; canvas_is CX CY R,G,B: that colour is R,G,B.
+canvas_pixel() {
+  screen "$scratch/now.png"
+  client_geometry "$win"
+  pixel "$scratch/now.png" $((X + $1)) $((Y + menu + $2))
+}
+canvas_is() { [ "$(canvas_pixel "$1" "$2")" = "$3" ]; }
+
 at_least() { awk -v v="$1" -v l="$2" 'BEGIN { exit !(v >= l) }'; }
 
 # size_hints WIN: sets MINW MINH MAXW MAXH from the window's size hints (0 where none).
