@@ -32,11 +32,11 @@ std::string tune(const char* name) { return pathInFolder(VELMORA_MUSIC_DIR, name
 class Recorder {
 public:
     Recorder() {
-        pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kRate, 2};
+        pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kRate, 2};
         pa_buffer_attr attr{static_cast<uint32_t>(-1), 0, 0, 0, kPiece * 8};
         int error = 0;
         stream_ = pa_simple_new(nullptr, "velmora-test", PA_STREAM_RECORD, "velmora_sink.monitor", "monitor",
-                                &spec, nullptr, &attr, &error);
+                                &format, nullptr, &attr, &error);
         if (stream_) thread_ = std::thread([this] { run(); });
     }
     ~Recorder() {

@@ -29,7 +29,7 @@ public:
     explicit PulseSink(pa_simple* stream) : stream_(stream) {}
     ~PulseSink() override { pa_simple_free(stream_); }
     static std::unique_ptr<AudioSink> open(const std::string& server) {
-        pa_sample_spec spec{PA_SAMPLE_FLOAT32NE, kSampleRate, 2};
+        pa_sample_spec format{PA_SAMPLE_FLOAT32NE, kSampleRate, 2};
         const uint32_t bytesPerMs = kSampleRate * 2 * sizeof(float) / 1000;
         pa_buffer_attr attr;
         attr.maxlength = static_cast<uint32_t>(-1);
@@ -38,7 +38,7 @@ public:
         attr.minreq = kRequestMs * bytesPerMs;
         attr.fragsize = static_cast<uint32_t>(-1);
         int error = 0;
-        pa_simple* s = pa_simple_new(server.c_str(), "VELMORA", PA_STREAM_PLAYBACK, nullptr, "Music", &spec,
+        pa_simple* s = pa_simple_new(server.c_str(), "VELMORA", PA_STREAM_PLAYBACK, nullptr, "Music", &format,
                                      nullptr, &attr, &error);
         if (!s) return nullptr;
         return std::make_unique<PulseSink>(s);
