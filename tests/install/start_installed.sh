@@ -9,12 +9,7 @@ program_dir=$2
 out=$3
 trace="$out/installed-opened.log"
 launcher="$out/installed-launcher.sh"
-# A copy of the game that another build folder's tests run at the same time
-# for the same user would make this one refuse to start: where it can, the
-# program gets a network namespace, and so abstract sockets, of its own.
-isolate=""
-unshare -n true 2> /dev/null && isolate="unshare -n"
-printf '#!/bin/sh\nexec %s strace -f -qq -e trace=openat -o "%s" "%s"\n' "$isolate" "$trace" "$program" > "$launcher"
+printf '#!/bin/sh\nexec strace -f -qq -e trace=openat -o "%s" "%s"\n' "$trace" "$program" > "$launcher"
 chmod +x "$launcher"
 velmora=$launcher
 source "$(dirname "$0")/../support/e2e_start.sh"
