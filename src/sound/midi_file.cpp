@@ -62,9 +62,16 @@ int dataBytes(std::uint8_t status) {
     }
 }
 
+void addInstrument(MidiInfo& info, int channel, int program) {
+    const int instrument = channel * 128 + program;
+    if (std::find(info.instruments.begin(), info.instruments.end(), instrument) == info.instruments.end())
+        info.instruments.push_back(instrument);
+}
+
 bool scanTrack(Reader r, MidiInfo& info, TrackScan& scan) {
     std::uint64_t tick = 0;
     std::uint8_t running = 0;
+    std::uint16_t programChosen = 0;  // bit n: channel n has had a program change in this track
     bool ended = false;
     while (!r.atEnd()) {
         if (ended) return false;  // events after End of Track
@@ -110,9 +117,19 @@ bool scanTrack(Reader r, MidiInfo& info, TrackScan& scan) {
         std::uint8_t d1 = r.byte();
         std::uint8_t d2 = n == 2 ? r.byte() : 0;
         if ((d1 | d2) & 0x80) return false;
+        const int channel = running & 0x0F;
+        const auto bit = static_cast<std::uint16_t>(1u << channel);
+        if ((running & 0xF0) == 0xC0) {
+            addInstrument(info, channel, d1);
+            programChosen |= bit;
+        }
         if ((running & 0xF0) == 0x90 && d2 > 0) {
             ++info.noteCount;
-            info.channelsWithNotes |= static_cast<std::uint16_t>(1u << (running & 0x0F));
+            info.channelsWithNotes |= bit;
+            if (!(programChosen & bit)) {
+                addInstrument(info, channel, 0);
+                programChosen |= bit;
+            }
         }
         scan.lastTick = std::max(scan.lastTick, tick);
     }

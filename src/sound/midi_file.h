@@ -14,6 +14,10 @@ struct MidiInfo {
     int noteCount = 0;
     std::uint16_t channelsWithNotes = 0;  // bit n: channel n (0-based) has a note-on
     double durationMs = 0;                // start to the last event of any track
+    // The instruments the file plays, each as MIDI channel * 128 + program, once
+    // each: every program change, and program 0 (the General MIDI default) on a
+    // channel whose track plays a note there before any change.
+    std::vector<int> instruments;
 };
 
 std::optional<MidiInfo> readMidi(const std::vector<std::uint8_t>& bytes);

@@ -36,6 +36,21 @@ TEST(MidiFile, RunningStatusIsUnderstood) {
     EXPECT_DOUBLE_EQ(info->durationMs, 500);
 }
 
+TEST(MidiFile, NamesTheInstrumentsItPlaysEachOnce) {
+    MidiWriter w;
+    w.event(0, {0xC2, 40});        // program 40 on channel 2
+    w.note(2, 60, 10);
+    w.note(0, 60, 10);             // channel 0 plays before any change: the default program 0
+    w.event(0, {0xC0, 5});         // then changes to 5
+    w.note(9, 36, 10);             // drums with the default kit
+    w.event(0, {0x93, 60, 0});     // a note-on of velocity 0 is a note-off: no instrument
+    w.event(0, {0xC2, 40});        // the same instrument again
+    w.end();
+    auto info = readMidi(w.bytes());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->instruments, (std::vector<int>{2 * 128 + 40, 0 * 128 + 0, 0 * 128 + 5, 9 * 128 + 0}));
+}
+
 TEST(MidiFile, RejectsWhatNoPlayerCouldRead) {
     auto good = test::simpleTune(1.0);
     ASSERT_TRUE(readMidi(good));

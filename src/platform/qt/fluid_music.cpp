@@ -29,56 +29,6 @@ constexpr int kSilentFramesToIdle = AudioSink::kSampleRate / 5;
 // A cut renders the effects' tail out of hearing, up to this many blocks.
 constexpr int kMaxDrainBlocks = 500;
 using SteadyClock = std::chrono::steady_clock;
-
-// The instruments a file plays, as MIDI channel * 128 + program: every
-// program change, and program 0 (the General MIDI default) on a channel that
-// plays notes before any change. The file has already been checked as a whole.
-std::vector<int> instrumentsOf(const std::vector<std::uint8_t>& file) {
-    std::vector<int> found;
-    auto add = [&found](int channel, int program) {
-        if (std::find(found.begin(), found.end(), channel * 128 + program) == found.end())
-            found.push_back(channel * 128 + program);
-    };
-    std::size_t pos = 14;
-    while (pos + 8 <= file.size()) {
-        std::size_t size = std::size_t(file[pos + 4]) << 24 | file[pos + 5] << 16 | file[pos + 6] << 8 | file[pos + 7];
-        std::size_t p = pos + 8, end = std::min(file.size(), p + size);
-        bool isTrack = std::equal(file.begin() + pos, file.begin() + pos + 4, "MTrk");
-        pos = p + size;
-        std::uint8_t status = 0;
-        std::uint16_t chosen = 0;  // bit n: channel n has had a program change
-        auto number = [&] {
-            std::size_t v = 0;
-            while (p < end && file[p] & 0x80) v = v << 7 | (file[p++] & 0x7F);
-            return p < end ? v << 7 | file[p++] : v;
-        };
-        while (isTrack && p < end) {
-            number();
-            if (p < end && file[p] & 0x80) status = file[p++];
-            if (status == 0xFF) {
-                if (p < end) ++p;
-                std::size_t n = number();
-                p += n;
-            } else if (status == 0xF0 || status == 0xF7) {
-                std::size_t n = number();
-                p += n;
-            } else if (status >= 0x80 && p < end) {
-                int channel = status & 0x0F, kind = status & 0xF0;
-                if (kind == 0xC0) {
-                    add(channel, file[p] & 0x7F);
-                    chosen |= 1 << channel;
-                } else if (kind == 0x90 && p + 1 < end && file[p + 1] && !(chosen & 1 << channel)) {
-                    add(channel, 0);
-                    chosen |= 1 << channel;
-                }
-                p += kind == 0xC0 || kind == 0xD0 ? 1 : 2;
-            } else {
-                break;
-            }
-        }
-    }
-    return found;
-}
 }  // namespace
 
 class FluidTrack : public MusicTrack {
@@ -99,7 +49,7 @@ public:
         auto info = bytes ? readMidi(*bytes) : std::nullopt;
         if (!info) return false;
         std::lock_guard lock(music_.mutex_);
-        instruments_ = instrumentsOf(*bytes);
+        instruments_ = info->instruments;
         bytes_ = std::move(*bytes);
         durationMs_ = info->durationMs;
         if (std::find(music_.toPreload_.begin(), music_.toPreload_.end(), this) == music_.toPreload_.end())
