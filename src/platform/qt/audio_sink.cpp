@@ -3,6 +3,8 @@
 #include <alsa/asoundlib.h>
 #include <pulse/simple.h>
 
+#include <pthread.h>
+#include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -17,12 +19,17 @@ namespace {
 
 void ignoreAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
 
-// The stream holds this much, the margin against dropouts when the machine
-// is busy; a tune that starts from silence plays as soon as the first
-// kStartMs are there, and a cut drops what is held, so neither waits on it.
-constexpr int kBufferMs = 150;
-constexpr int kStartMs = 20;
+// The output holds this much ahead of what is heard: the margin against
+// dropouts when the machine is busy, and also how late a tune that starts
+// while another plays is heard (a server counts what its sink holds in it,
+// so about 40 ms there, about 55 ms on a card). It starts once it holds all
+// of it, which a tune that starts from silence renders at once; a cut drops
+// what is held.
+constexpr int kServerBufferMs = 60;
+constexpr int kCardBufferMs = 50;
 constexpr int kRequestMs = 10;
+// Under the sound server's own real-time threads (PulseAudio's default is 5).
+constexpr int kOutputPriority = 4;
 
 class PulseSink : public AudioSink {
 public:
@@ -33,8 +40,8 @@ public:
         const uint32_t bytesPerMs = kSampleRate * 2 * sizeof(float) / 1000;
         pa_buffer_attr attr;
         attr.maxlength = static_cast<uint32_t>(-1);
-        attr.tlength = kBufferMs * bytesPerMs;
-        attr.prebuf = kStartMs * bytesPerMs;
+        attr.tlength = kServerBufferMs * bytesPerMs;
+        attr.prebuf = static_cast<uint32_t>(-1);  // all of tlength
         attr.minreq = kRequestMs * bytesPerMs;
         attr.fragsize = static_cast<uint32_t>(-1);
         int error = 0;
@@ -53,7 +60,7 @@ public:
         pa_simple_flush(stream_, &error);
     }
     // No pause of its own: once writes stop the stream runs dry, and the
-    // server waits for the next kStartMs before it plays again.
+    // server waits for a full buffer again before it plays.
 
 private:
     pa_simple* stream_;
@@ -63,12 +70,12 @@ class AlsaSink : public AudioSink {
 public:
     explicit AlsaSink(snd_pcm_t* pcm) : pcm_(pcm) {}
     ~AlsaSink() override { snd_pcm_close(pcm_); }
-    static std::unique_ptr<AudioSink> open() {
+    static std::unique_ptr<AudioSink> open(const char* device) {
         snd_lib_error_set_handler(ignoreAlsaErrors);
         snd_pcm_t* pcm = nullptr;
-        if (snd_pcm_open(&pcm, "default", SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
+        if (snd_pcm_open(&pcm, device, SND_PCM_STREAM_PLAYBACK, 0) < 0) return nullptr;
         if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED, 2, kSampleRate, 1,
-                               kBufferMs * 1000) < 0) {
+                               kCardBufferMs * 1000) < 0) {
             snd_pcm_close(pcm);
             return nullptr;
         }
@@ -105,9 +112,10 @@ public:
     const char* name() const override { return "silent"; }
     // Nobody hears it: fewer, larger blocks wake the machine less often.
     int blockFrames() const override { return kSampleRate / 20; }
+    bool heard() const override { return false; }
     bool write(const float*, int count) override {
         auto now = Clock::now();
-        if (next_ < now - std::chrono::milliseconds(kBufferMs)) next_ = now;  // after a pause, start afresh
+        if (next_ < now - std::chrono::milliseconds(kCardBufferMs)) next_ = now;  // after a pause, start afresh
         next_ += std::chrono::microseconds(1'000'000LL * count / kSampleRate);
         std::this_thread::sleep_until(next_);
         return true;
@@ -136,6 +144,12 @@ bool hasAlsaCard() {
 
 }  // namespace
 
+void scheduleForOutput(bool realTime) {
+    sched_param param{};
+    param.sched_priority = realTime ? kOutputPriority : 0;
+    pthread_setschedparam(pthread_self(), realTime ? SCHED_FIFO : SCHED_OTHER, &param);
+}
+
 std::string runningPulseServer() {
     // A server named by the user is theirs to choose; naming it also keeps
     // the client from starting one of its own.
@@ -148,11 +162,15 @@ std::string runningPulseServer() {
 
 std::unique_ptr<AudioSink> openDeviceSink() {
     std::unique_ptr<AudioSink> sink;
-    if (std::string server = runningPulseServer(); !server.empty()) sink = PulseSink::open(server);
-    if (!sink && hasAlsaCard()) sink = AlsaSink::open();
+    if (std::string server = runningPulseServer(); !server.empty()) sink = openPulseSink(server);
+    if (!sink && hasAlsaCard()) sink = openAlsaSink("default");
     return sink ? std::move(sink) : openSilentSink();
 }
 
 std::unique_ptr<AudioSink> openSilentSink() { return std::make_unique<SilentSink>(); }
+
+std::unique_ptr<AudioSink> openPulseSink(const std::string& server) { return PulseSink::open(server); }
+
+std::unique_ptr<AudioSink> openAlsaSink(const char* device) { return AlsaSink::open(device); }
 
 }  // namespace velmora

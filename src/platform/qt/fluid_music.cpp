@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <mutex>
 #include <utility>
 
 namespace velmora {
@@ -29,6 +30,14 @@ constexpr int kSilentFramesToIdle = AudioSink::kSampleRate / 5;
 // A cut renders the effects' tail out of hearing, up to this many blocks.
 constexpr int kMaxDrainBlocks = 500;
 using SteadyClock = std::chrono::steady_clock;
+
+// Nobody hears the silent sink: the effects and the sample interpolation
+// would only cost time.
+void renderCheaply(fluid_synth_t* synth) {
+    fluid_synth_reverb_on(synth, -1, 0);
+    fluid_synth_chorus_on(synth, -1, 0);
+    fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_NONE);
+}
 }  // namespace
 
 class FluidTrack : public MusicTrack {
@@ -314,7 +323,9 @@ void FluidMusic::pull(float* frames, int count) {
 }
 
 void FluidMusic::mixLoop(Output output) {
+    scheduleForOutput(output == Output::Device);
     auto sink = output == Output::Device ? openDeviceSink() : openSilentSink();
+    if (!sink->heard()) scheduleForOutput(false);
 
     {
         std::lock_guard lock(mutex_);
@@ -322,12 +333,14 @@ void FluidMusic::mixLoop(Output output) {
     }
     changed_.notify_all();
     std::vector<float> block(2 * sink->blockFrames());
+    bool cheap = false;
     for (;;) {
         bool drop = false, idle = false, drain = false;
         {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [this] { return stop_ || (synth_ && (sounding_ || draining_)); });
             if (stop_) break;
+            if (!sink->heard() && !std::exchange(cheap, true)) renderCheaply(synth_);
             drop = std::exchange(drop_, false);
             if (draining_ && !sounding_) {
                 // A few blocks at a time, so a play or close waits on it only briefly.
@@ -342,6 +355,7 @@ void FluidMusic::mixLoop(Output output) {
         // An output that has gone is not looked for again: the music goes on in silence.
         if (!sink->write(block.data(), sink->blockFrames())) {
             sink = openSilentSink();
+            scheduleForOutput(false);
             block.resize(2 * sink->blockFrames());
         }
         if (idle) sink->pause();

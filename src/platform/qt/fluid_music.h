@@ -4,11 +4,11 @@
 // and closing one never touches another. The SoundFont loads on a thread of
 // its own and only the instruments the tunes play are read from it. Nothing
 // is rendered, and nothing sent to the output, while nothing sounds.
+#include "platform/qt/inheriting_mutex.h"
 #include "platform/services.h"
 
 #include <condition_variable>
 #include <memory>
-#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -58,8 +58,8 @@ private:
 
     // Guards everything below against the loading and output threads; the
     // synthesizer's own lock covers the loading thread's reading of samples.
-    std::mutex mutex_;
-    std::condition_variable changed_;
+    InheritingMutex mutex_;
+    std::condition_variable_any changed_;
     fluid_synth_t* synth_ = nullptr;
     bool loaded_ = false;
     std::vector<FluidTrack*> tracks_;
