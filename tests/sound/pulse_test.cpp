@@ -90,7 +90,8 @@ TEST_F(PulseTest, TunesPlayWithoutDropoutsOrClippingStartSoonAndStopAtOnce) {
         EXPECT_EQ(d.count, 0);
         // From silence the output starts with its first few milliseconds.
         EXPECT_LT(latency, 40);
-        EXPECT_LT(cut, 40);
+        // Below -60 dBFS within 20 ms, with a few for the recording's own lag.
+        EXPECT_LT(cut, 25);
     }
 }
 

@@ -13,6 +13,7 @@ PA
 cat > "$pulse_dir/client.conf" <<PA
 autospawn = no
 PA
+# Real-time and high priority, as a desktop's server runs by default.
 env HOME="$pulse_dir/state" XDG_RUNTIME_DIR="$pulse_dir/run" PULSE_RUNTIME_PATH="$pulse_dir/run" \
   PULSE_STATE_PATH="$pulse_dir/state" PULSE_CLIENTCONFIG="$pulse_dir/client.conf" \
   pulseaudio --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit -n \
