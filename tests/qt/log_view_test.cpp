@@ -25,6 +25,11 @@
 namespace velmora {
 namespace {
 
+// The game takes every key press in its main window while its key preview is on.
+struct KeysTakenByTheGame : QObject {
+    bool eventFilter(QObject*, QEvent* event) override { return event->type() == QEvent::KeyPress; }
+};
+
 struct LogBox : OffscreenGame {
     Form1* f = nullptr;
     LogView* log = nullptr;
@@ -167,7 +172,9 @@ TEST_F(LogBox, FreeThePlayerScrollsBackSelectsAndCopies) {
     LogPlain(app, ">two\r\n>three\r\n");
     EXPECT_EQ(log->lines()[std::size_t(log->topRow())], reading);
 
-    // A selection over two rows, copied with the keys.
+    // A selection over two rows, copied with the keys though the game takes the key presses.
+    KeysTakenByTheGame game;
+    qApp->installEventFilter(&game);
     const QString first = log->lines()[std::size_t(log->topRow())];
     const QString second = log->lines()[std::size_t(log->topRow() + 1)];
     drag(at(0, 2), at(1, 5));
