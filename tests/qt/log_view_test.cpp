@@ -120,6 +120,8 @@ TEST_F(LogBox, ThePagePaintsTheTopRowsOfTheText) {
     QCoreApplication::processEvents();
     LogLine(app, ">four");
     QCoreApplication::processEvents();
+    LogPlain(app, "joins ");
+    QCoreApplication::processEvents();
     const QRect onScreen(log->viewport()->mapTo(&window, QPoint()), log->viewport()->size());
     const QImage screen = window.screen()
                               ->grabWindow(window.winId(), onScreen.x(), onScreen.y(), onScreen.width(),
@@ -127,7 +129,7 @@ TEST_F(LogBox, ThePagePaintsTheTopRowsOfTheText) {
                               .toImage()
                               .convertToFormat(QImage::Format_RGB32);
     top = QStringList(log->lines().begin(), log->lines().begin() + log->rowsInView() + 1);
-    EXPECT_TRUE(top.first().startsWith(">four"));
+    EXPECT_TRUE(top.first().startsWith("joins >four"));
     page.setPlainText(top.join('\n'));
     EXPECT_EQ(screen, page.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32));
 }
@@ -182,6 +184,10 @@ TEST_F(LogBox, FreeThePlayerScrollsBackSelectsAndCopies) {
     LogLine(app, ">a line while the selection stands");
     keys(Qt::ControlModifier | Qt::Key_C);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), first.mid(2) + "\n" + second.left(5));
+
+    // A double click selects the word under the pointer.
+    QTest::mouseDClick(log->viewport(), Qt::LeftButton, {}, at(0, 3));
+    EXPECT_EQ(log->selectedText(), "line");
 
     // The context menu: copy and select all.
     QStringList entries;

@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -152,12 +153,12 @@ void LogView::drawRow(QPainter& p, int row, QPointF at) const {
     layout.draw(&p, at, marked);
 }
 
-LogView::Place LogView::placeAt(QPoint pos) const {
+LogView::Place LogView::placeAt(QPoint pos, QTextLine::CursorPosition between) const {
     const int shown = int(std::floor(double(pos.y() - kMargin) / rowHeight()));
     const int row = std::clamp(topRow() + shown, 0, int(lines_.size()) - 1);
     QTextLayout layout(lines_[std::size_t(row)], font(), viewport());
     layOut(layout);
-    return {newest_ - row, layout.lineAt(0).xToCursor(pos.x() - kMargin)};
+    return {newest_ - row, layout.lineAt(0).xToCursor(pos.x() - kMargin, between)};
 }
 
 std::pair<LogView::Place, LogView::Place> LogView::selection() const {
@@ -199,7 +200,15 @@ void LogView::selectAll() {
     if (!isEnabled()) return;
     anchor_ = {newest_, 0};
     cursor_ = {newest_ - std::int64_t(lines_.size()) + 1, int(lines_.back().size())};
+    offerSelection();
     viewport()->update();
+}
+
+// The X11 way: what is selected can be pasted with the middle button elsewhere.
+void LogView::offerSelection() const {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (const QString text = selectedText(); clipboard->supportsSelection() && !text.isEmpty())
+        clipboard->setText(text, QClipboard::Selection);
 }
 
 void LogView::mousePressEvent(QMouseEvent* event) {
@@ -208,6 +217,24 @@ void LogView::mousePressEvent(QMouseEvent* event) {
     if (!(event->modifiers() & Qt::ShiftModifier)) anchor_ = at;
     cursor_ = at;
     selecting_ = true;
+    viewport()->update();
+}
+
+void LogView::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton) return QAbstractScrollArea::mouseDoubleClickEvent(event);
+    // The word under the pointer.
+    const Place at = placeAt(event->position().toPoint(), QTextLine::CursorOnCharacter);
+    const QString& line = lines_[std::size_t(newest_ - at.serial)];
+    if (at.column >= line.size()) return;
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, line);
+    words.setPosition(at.column);
+    const int from = words.isAtBoundary() ? at.column : int(words.toPreviousBoundary());
+    words.setPosition(at.column);
+    const qsizetype to = words.toNextBoundary();
+    anchor_ = {at.serial, from};
+    cursor_ = {at.serial, to < 0 ? int(line.size()) : int(to)};
+    selecting_ = false;
+    offerSelection();
     viewport()->update();
 }
 
@@ -224,9 +251,7 @@ void LogView::mouseMoveEvent(QMouseEvent* event) {
 void LogView::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton || !selecting_) return QAbstractScrollArea::mouseReleaseEvent(event);
     selecting_ = false;
-    // The X11 way: what is selected can be pasted with the middle button elsewhere.
-    QClipboard* clipboard = QGuiApplication::clipboard();
-    if (clipboard->supportsSelection() && anchor_ != cursor_) clipboard->setText(selectedText(), QClipboard::Selection);
+    offerSelection();
 }
 
 void LogView::contextMenuEvent(QContextMenuEvent* event) {

@@ -5,6 +5,7 @@
 // scrolls back, selects with the mouse and copies; held (disabled), the box
 // shows its top and takes no input.
 #include <QAbstractScrollArea>
+#include <QTextLine>
 
 #include <cstdint>
 #include <deque>
@@ -46,6 +47,7 @@ protected:
     void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -61,11 +63,12 @@ private:
     void pushFront(QString line);
     void fitScrollBar();
     int rowHeight() const;
-    Place placeAt(QPoint viewportPos) const;
+    Place placeAt(QPoint viewportPos, QTextLine::CursorPosition = QTextLine::CursorBetweenCharacters) const;
     // The selection from its top to its bottom, within the lines still kept; empty: none.
     std::pair<Place, Place> selection() const;
     void clearSelection();
     void copy() const;
+    void offerSelection() const;
     void selectAll();
     void drawRow(QPainter& p, int row, QPointF at) const;
 
