@@ -4,6 +4,7 @@
 // Run once at device pixel ratio 1 and once at 2 (QT_SCALE_FACTOR).
 #include "offscreen_game.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/log_view.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/virtual/virtual_services.h"
@@ -64,6 +65,7 @@ struct CaptionFit : OffscreenGame {
                 return {};
             }
             case Kind::TextBox: {
+                if (qobject_cast<LogView*>(widgetOf(form, e))) return {};  // a scrolling page
                 auto* t = qobject_cast<QPlainTextEdit*>(widgetOf(form, e));
                 if (!t) return "has no widget";
                 if (t->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff) return {};  // a scrolling page

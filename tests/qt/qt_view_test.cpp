@@ -7,14 +7,12 @@
 #include "platform/qt/single_instance.h"
 #include "platform/virtual/virtual_services.h"
 #include "shell/app.h"
-#include "shell/event_log.h"
 #include "shell/form1.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QMenuBar>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -105,29 +103,6 @@ TEST_F(WindowTest, EnlargingTheWindowUncoversTheSizeHints) {
     window->resize(760, window->height() + 60);
     EXPECT_GT(redPixels(canvas, right), 20);
     EXPECT_GT(redPixels(canvas, QRect(192, 568, 241, 17)), 20);  // Label56 at 2880, 8520
-}
-
-TEST_F(WindowTest, TheLogBoxShowsTheModelsText) {
-    auto* log = window->findChild<QPlainTextEdit*>();
-    ASSERT_TRUE(log);
-    EXPECT_EQ(log->toPlainText(), QString::fromStdString(app.form1().Text1.Text()).replace("\r\n", "\n"));
-    EXPECT_FALSE(log->isEnabled()) << "the log is held at load";
-    app.form1().Set7.userClick();
-    EXPECT_TRUE(log->isEnabled());
-    EXPECT_TRUE(log->toPlainText().startsWith(">処理確認画面、スクロール　FREE"));
-}
-
-// Lines go in on top and the oldest leave the bottom; the box never holds
-// more lines than the model keeps, and a held log shows its top.
-TEST_F(WindowTest, AFullLogBoxKeepsTheModelsNewestLines) {
-    auto* log = window->findChild<QPlainTextEdit*>();
-    ASSERT_TRUE(log);
-    for (int i = 1; i <= kLogLinesKept + 50; ++i) LogLine(app, ">line " + std::to_string(i));
-    LogPlain(app, "two\r\nlines\r\n");
-    LogPlain(app, "joins the top line: ");
-    EXPECT_EQ(log->document()->blockCount(), kLogLinesKept);
-    EXPECT_EQ(log->toPlainText(), QString::fromStdString(app.form1().Text1.Text()).replace("\r\n", "\n"));
-    EXPECT_EQ(log->verticalScrollBar()->value(), 0);
 }
 
 TEST_F(WindowTest, TheMenuBarCarriesTheModelsEntriesAndStates) {

@@ -2,6 +2,7 @@
 
 #include "platform/qt/artwork.h"
 #include "platform/qt/graphical_button.h"
+#include "platform/qt/log_view.h"
 #include "platform/qt/panel_widget.h"
 #include "platform/qt/qt_fonts.h"
 #include "platform/qt/styles.h"
@@ -17,8 +18,6 @@
 #include <QListWidget>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTextDocument>
 #include <QProgressBar>
 #include <QPushButton>
@@ -160,6 +159,14 @@ void FormWindow::buildElements() {
 QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
     switch (e.kind()) {
         case Kind::TextBox: {
+            // A box that keeps only its newest lines is a log: it shows them itself, at a small
+            // constant cost for each new line.
+            if (e.lineLimit() > 0) {
+                auto* log = new LogView(parent);
+                log->setFrameShape(QFrame::Box);
+                log->setLineLimit(int(e.lineLimit()));
+                return log;
+            }
             auto* t = new QPlainTextEdit(parent);
             t->setReadOnly(true);
             t->setFrameShape(QFrame::Box);
@@ -236,31 +243,36 @@ void FormWindow::syncWidget(Element& e, QWidget* w) {
 }
 
 void FormWindow::syncNative(Element& e, QWidget* w) {
-    const QString caption = QString::fromStdString(e.Caption());
     QFont font = qfontFor(e.font());
     // Japanese and Latin text needs no shaping; without it a text box lays out
     // and paints a line at a good part less cost.
     if (e.kind() == Kind::TextBox) font.setStyleStrategy(QFont::PreferNoShaping);
     w->setFont(font);
     w->setCursor(cursorFor(e.MousePointer()));
-    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) {
-        QPalette pal = t->palette();
+    if (e.kind() == Kind::TextBox) {
+        auto* area = static_cast<QAbstractScrollArea*>(w);
+        QPalette pal = area->palette();
         for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
             pal.setColor(group, QPalette::Base, qcolor(e.BackColor()));
             pal.setColor(group, QPalette::Text, qcolor(e.ForeColor()));
         }
-        t->setPalette(pal);
-        t->viewport()->setCursor(cursorFor(e.MousePointer()));
+        area->setPalette(pal);
+        area->viewport()->setCursor(cursorFor(e.MousePointer()));
         // Only a new whole text is set again; lines put on top come by textPrepended.
-        const QVariant shown = t->property(kTextRevision);
-        if (!shown.isValid() || shown.toULongLong() != e.textRevision()) {
-            int scroll = t->verticalScrollBar()->value();
-            t->setPlainText(QString(caption).replace("\r\n", "\n"));
-            t->setProperty(kTextRevision, qulonglong(e.textRevision()));
-            // A held log shows its top, where the newest line is.
-            t->verticalScrollBar()->setValue(e.Enabled() ? scroll : 0);
-        }
-    } else if (auto* c = qobject_cast<QCheckBox*>(w)) {
+        const QVariant shown = area->property(kTextRevision);
+        if (shown.isValid() && shown.toULongLong() == e.textRevision()) return;
+        area->setProperty(kTextRevision, qulonglong(e.textRevision()));
+        const QString text = QString::fromStdString(e.Text());
+        if (auto* log = qobject_cast<LogView*>(area)) return log->setText(text);
+        auto* t = static_cast<QPlainTextEdit*>(area);
+        int scroll = t->verticalScrollBar()->value();
+        t->setPlainText(QString(text).replace("\r\n", "\n"));
+        // A disabled box shows its top.
+        t->verticalScrollBar()->setValue(e.Enabled() ? scroll : 0);
+        return;
+    }
+    const QString caption = QString::fromStdString(e.Caption());
+    if (auto* c = qobject_cast<QCheckBox*>(w)) {
         c->setText(caption);
         c->setCheckState(e.Value() == 1 ? Qt::Checked : e.Value() == 2 ? Qt::PartiallyChecked : Qt::Unchecked);
     } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
@@ -292,26 +304,12 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
     }
 }
 
-// The new text goes in on top and the lines beyond the element's limit leave
-// the bottom, so a line costs the same however long the box's text is.
+// Only a log box keeps its newest lines; it takes the new text on top itself.
 void FormWindow::textPrepended(Element& e, std::string_view text) {
     auto it = natives_.find(&e);
-    auto* t = it == natives_.end() ? nullptr : qobject_cast<QPlainTextEdit*>(it->second);
-    if (!t) return elementChanged(e);
-    QTextDocument* doc = t->document();
-    int scroll = t->verticalScrollBar()->value();
-    // Two edits, not one edit block: one block would report a change from the
-    // top to the bottom, and the box would lay out every line it holds again.
-    QTextCursor cursor(doc);
-    cursor.insertText(QString::fromUtf8(text.data(), qsizetype(text.size())).replace("\r\n", "\n"));
-    if (const int limit = int(e.lineLimit()); limit > 0 && doc->blockCount() > limit) {
-        // From the line break before the first line too many to the end.
-        cursor.setPosition(doc->findBlockByNumber(limit).position() - 1);
-        cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
-        cursor.removeSelectedText();
-    }
-    // A held log shows its top, where the newest line is.
-    t->verticalScrollBar()->setValue(e.Enabled() ? scroll : 0);
+    auto* log = it == natives_.end() ? nullptr : qobject_cast<LogView*>(it->second);
+    if (!log) return elementChanged(e);
+    log->prependText(QString::fromUtf8(text.data(), qsizetype(text.size())));
 }
 
 void FormWindow::elementChanged(Element& e) {
