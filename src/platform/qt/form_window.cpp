@@ -8,10 +8,12 @@
 #include "platform/qt/task_bar.h"
 #include "shell/app.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -26,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -50,7 +53,7 @@ bool isControl(Kind k) { return !isPainted(k) && k != Kind::PicturePanel && k !=
 constexpr int kControlMargin = 8;
 }  // namespace
 
-FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
+FormWindow::FormWindow(App& app, Form& form, Build build) : app_(app), form_(form) {
     if (form_.fixedSize()) {
         // A fixed dialog border: a close box and no minimise or maximise buttons. A dialog is
         // transient for the application, which keeps it out of the task bar.
@@ -63,11 +66,18 @@ FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
     root_->app = &app_;
     root_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(root_);
-    if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
-    buildElements();
+    // Before the widgets, so that each takes the style once, as it is made.
     applyWindowStyle(this, qGray(qcolor(form_.BackColor()).rgb()) < 64);
     form_.setObserver(this);
-    formChanged(form_);
+    if (build == Build::Now) {
+        finishBuild();
+        return;
+    }
+    // A slice each time the event loop would wait: what a box or a window
+    // already up has to do (their requests to the display go out just then)
+    // comes first.
+    idle_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                             [this] { QTimer::singleShot(0, this, [this] { buildSlice(); }); });
 }
 
 FormWindow::~FormWindow() {
@@ -80,7 +90,8 @@ void FormWindow::detach() {
     hide();
 }
 
-QWidget* FormWindow::nativeWidget(const Element& e) const {
+QWidget* FormWindow::nativeWidget(const Element& e) {
+    finishBuild();
     auto it = natives_.find(&e);
     return it != natives_.end() ? it->second : nullptr;
 }
@@ -130,30 +141,65 @@ QWidget* FormWindow::containerWidget(Element* container) const {
     return it != panels_.end() ? it->second : root_;
 }
 
-void FormWindow::buildElements() {
-    for (auto& owned : form_.elements()) {
-        Element& e = *owned;
-        QWidget* parent = containerWidget(e.container());
-        if (e.kind() == Kind::StatusBar) {
-            status_ = new QLabel;
-            statusBar()->addWidget(status_, 1);
-            statusBar()->setSizeGripEnabled(false);
-            statusBar()->setFixedHeight(16);  // 240 twips
-            statusElement_ = &e;
-            syncNative(e, status_);
-        } else if (isPanel(e.kind())) {
-            auto* panel = new PanelWidget(form_, &e, parent);
-            panel->cursorFor = [this](Pointer p) { return cursorFor(p); };
-            panel->app = &app_;
-            panels_[&e] = panel;
-            syncWidget(e, panel);
-        } else if (isPainted(e.kind())) {
-            static_cast<PanelWidget*>(parent)->addPainted(e);
-        } else {
-            QWidget* w = createNative(e, parent);
-            natives_[&e] = w;
-            syncWidget(e, w);
-        }
+void FormWindow::finishBuild() {
+    while (!built_) buildStep();
+}
+
+void FormWindow::buildSlice() {
+    // Short enough that a box or a window that is already up stays quick to answer.
+    constexpr int kSliceMs = 4;
+    QElapsedTimer slice;
+    slice.start();
+    while (!built_ && slice.elapsed() < kSliceMs) buildStep();
+    if (built_) drawAhead();
+}
+
+// A window made before it is needed has its pictures drawn before they are
+// needed too, each at its own size: the size of a panel's picture and of an
+// image that shows it unstretched.
+void FormWindow::drawAhead() {
+    std::vector<std::pair<QString, QSizeF>> pictures;
+    for (auto& e : form_.elements())
+        if (const PictureRef& pic = e->Picture())
+            pictures.emplace_back(QString::fromStdString(pic->artwork()),
+                                  QSizeF(pic->width() / kTwipsPerPixel, pic->height() / kTwipsPerPixel));
+    ArtworkAhead::ahead(pictures, devicePixelRatioF());
+}
+
+void FormWindow::buildStep() {
+    if (!menusBuilt_) {
+        menusBuilt_ = true;
+        if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
+    } else if (elementsBuilt_ < form_.elements().size()) {
+        buildElement(*form_.elements()[elementsBuilt_++]);
+    } else {
+        built_ = true;
+        QObject::disconnect(idle_);
+        formChanged(form_);
+    }
+}
+
+void FormWindow::buildElement(Element& e) {
+    QWidget* parent = containerWidget(e.container());
+    if (e.kind() == Kind::StatusBar) {
+        status_ = new QLabel;
+        statusBar()->addWidget(status_, 1);
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->setFixedHeight(16);  // 240 twips
+        statusElement_ = &e;
+        syncNative(e, status_);
+    } else if (isPanel(e.kind())) {
+        auto* panel = new PanelWidget(form_, &e, parent);
+        panel->cursorFor = [this](Pointer p) { return cursorFor(p); };
+        panel->app = &app_;
+        panels_[&e] = panel;
+        syncWidget(e, panel);
+    } else if (isPainted(e.kind())) {
+        static_cast<PanelWidget*>(parent)->addPainted(e);
+    } else {
+        QWidget* w = createNative(e, parent);
+        natives_[&e] = w;
+        syncWidget(e, w);
     }
 }
 
@@ -295,6 +341,7 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
 // The new text goes in on top and the lines beyond the element's limit leave
 // the bottom, so a line costs the same however long the box's text is.
 void FormWindow::textPrepended(Element& e, std::string_view text) {
+    finishBuild();
     auto it = natives_.find(&e);
     auto* t = it == natives_.end() ? nullptr : qobject_cast<QPlainTextEdit*>(it->second);
     if (!t) return elementChanged(e);
@@ -315,6 +362,7 @@ void FormWindow::textPrepended(Element& e, std::string_view text) {
 }
 
 void FormWindow::elementChanged(Element& e) {
+    finishBuild();
     if (&e == statusElement_) {
         syncNative(e, status_);
         statusBar()->setVisible(e.Visible());
@@ -326,6 +374,7 @@ void FormWindow::elementChanged(Element& e) {
 }
 
 void FormWindow::menuChanged(MenuEntry& m) {
+    finishBuild();
     if (auto it = actions_.find(&m); it != actions_.end()) syncMenu(m, it->second);
 }
 
@@ -355,6 +404,7 @@ QSize FormWindow::controlsSize() const {
 }
 
 void FormWindow::formChanged(Form& f) {
+    finishBuild();
     setWindowTitle(QString::fromStdString(f.Caption()));
     setWindowIcon(f.Icon() ? iconOf(QString::fromStdString(f.Icon()->artwork())) : QIcon());
     root_->update();
@@ -383,6 +433,7 @@ void FormWindow::formChanged(Form& f) {
 }
 
 void FormWindow::focusRequested(Form&) {
+    finishBuild();
     if (!isVisible()) return;
     if (!isActiveWindow()) activateWindow();
     root_->setFocus();
