@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -181,6 +182,7 @@ void FormWindow::buildStep() {
 
 void FormWindow::buildElement(Element& e) {
     QWidget* parent = containerWidget(e.container());
+    QWidget* made = nullptr;
     if (e.kind() == Kind::StatusBar) {
         status_ = new QLabel;
         statusBar()->addWidget(status_, 1);
@@ -188,19 +190,25 @@ void FormWindow::buildElement(Element& e) {
         statusBar()->setFixedHeight(16);  // 240 twips
         statusElement_ = &e;
         syncNative(e, status_);
+        made = status_;
     } else if (isPanel(e.kind())) {
         auto* panel = new PanelWidget(form_, &e, parent);
         panel->cursorFor = [this](Pointer p) { return cursorFor(p); };
         panel->app = &app_;
         panels_[&e] = panel;
         syncWidget(e, panel);
+        made = panel;
     } else if (isPainted(e.kind())) {
         static_cast<PanelWidget*>(parent)->addPainted(e);
+        // Its face loaded now rather than at its first painting.
+        if (e.kind() == Kind::Label) QFontMetricsF(qfontFor(e.font())).height();
     } else {
-        QWidget* w = createNative(e, parent);
-        natives_[&e] = w;
-        syncWidget(e, w);
+        made = createNative(e, parent);
+        natives_[&e] = made;
+        syncWidget(e, made);
     }
+    // Styled now, one at a time, rather than all together at the window's first showing.
+    if (made) made->ensurePolished();
 }
 
 QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
