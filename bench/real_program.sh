@@ -46,13 +46,15 @@ one_run() {  # $1: silent or pulse
   local run_dir t0 pid box win tbox tmain title play muted keys peak
   run_dir=$(mktemp -d)
   mkdir -m 700 "$run_dir/runtime"
+  watch_maps
   t0=$(now)
   # With its own empty runtime folder the program finds no sound server unless one is named.
   XDG_RUNTIME_DIR="$run_dir/runtime" "${isolate[@]}" "$velmora" > "$run_dir/log" 2>&1 &
   pid=$!
-  box=$(wait_window "^お願い$" "$pid"); tbox=$(since "$t0")
+  box=$(wait_window "お願い" "$pid"); tbox=$(since "$t0")
   xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
-  win=$(wait_window "^VELMORA$" "$pid"); tmain=$(since "$t0")
+  win=$(wait_window "VELMORA" "$pid"); tmain=$(since "$t0")
+  unwatch_maps
   sleep 16  # intro and loading
   title=$(measure "$pid")
   xdotool windowfocus --sync "$win" key Down Return 2>/dev/null

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The start-up of the real program under Xvfb, with the silent sink:
 # - the real program: the time from exec until the request box and until the
-#   main window are visible (the box answered with Enter at once);
+#   main window are mapped (the box answered with Enter at once);
 # - the start-up bench (startup_bench, the real program watched from inside its
 #   window thread): the longest stall of the event loop from the request box
 #   through the intro and the loading of the tunes to the title menu, how many
@@ -30,13 +30,15 @@ windows() {
   local run_dir t0 pid box tbox tmain
   run_dir=$(mktemp -d)
   mkdir -m 700 "$run_dir/runtime"
+  watch_maps
   t0=$(now)
   # With its own empty runtime folder the program finds no sound server.
   XDG_RUNTIME_DIR="$run_dir/runtime" "${isolate[@]}" "$bin/velmora" > "$run_dir/log" 2>&1 &
   pid=$!
-  box=$(wait_window "^お願い$" "$pid"); tbox=$(since "$t0")
+  box=$(wait_window "お願い" "$pid"); tbox=$(since "$t0")
   xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
-  wait_window "^VELMORA$" "$pid" > /dev/null; tmain=$(since "$t0")
+  wait_window "VELMORA" "$pid" > /dev/null; tmain=$(since "$t0")
+  unwatch_maps
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$run_dir"
   echo "box $tbox main $tmain"

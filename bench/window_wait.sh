@@ -1,12 +1,28 @@
 # Sourced by the bench scripts: timing the real program's windows under Xvfb.
+# The maps of top-level windows are watched as the X server reports them,
+# without asking the server again and again, which would slow the program
+# being timed (a search every 5 ms added about 0.1 s to the time to its
+# first box).
 now() { date +%s.%N; }
 since() { echo "$(now) $1" | awk '{printf "%.3f", $1 - $2}'; }  # seconds since $1
-wait_window() {  # $1: name, $2: pid; prints the window id once a visible window has the name
-  until id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ]; do
+watch_maps() {  # before the program starts; sets maps and map_watcher
+  maps=$(mktemp)
+  stdbuf -oL xev -root -event substructure > "$maps" 2>/dev/null &
+  map_watcher=$!
+  sleep 0.3  # until xev listens
+}
+unwatch_maps() { kill "$map_watcher" 2>/dev/null; wait "$map_watcher" 2>/dev/null || true; rm -f "$maps"; }
+wait_window() {  # $1: name, $2: pid; prints the window id once a window of that name is mapped
+  local id checked=0 all
+  while true; do
+    mapfile -t all < <(sed -n 's/^ *event 0x[0-9a-f]*, window \(0x[0-9a-f]*\), override.*/\1/p' "$maps")
+    for id in "${all[@]:checked}"; do
+      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
+    done
+    checked=${#all[@]}
     kill -0 "$2" 2>/dev/null || { echo "the program ended before its window $1 showed" >&2; return 1; }
-    sleep 0.005
+    sleep 0.002
   done
-  echo "$id"
 }
 # min / median / max of figure $2 over the lines of file $1 that read "... NAME VALUE ..."
 summary() {
