@@ -3,6 +3,7 @@
 #include "platform/qt/artwork.h"
 #include "platform/qt/event_order.h"
 #include "platform/qt/fluid_music.h"
+#include "platform/qt/late_music.h"
 #include "platform/qt/qt_services.h"
 #include "platform/qt/qt_view.h"
 #include "platform/qt/runtime_folder.h"
@@ -40,7 +41,7 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     QtRandom random;
     QtBoxes boxes(scheduler);
     QtSystem system;
-    FluidMusic music;
+    LateMusic music([] { return std::make_unique<FluidMusic>(); });
     Services real{scheduler, clock, random, boxes, system, music};
 
     std::ofstream recording;
