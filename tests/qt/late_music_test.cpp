@@ -25,7 +25,9 @@ struct LateMusicTest : ::testing::Test {
 TEST_F(LateMusicTest, TracksComeAtOnceThePlayerAtTheirFirstUseAndTheyActAsItsOwn) {
     auto first = music.createTrack();
     auto second = music.createTrack();
-    EXPECT_EQ(made, 0) << "handing out tracks makes no player";
+    EXPECT_FALSE(second->isRunning());
+    second->close();
+    EXPECT_EQ(made, 0) << "handing out tracks, or asking one never linked, makes no player";
     const std::string tune = ::testing::TempDir() + "late_music.mid";
     std::ofstream(tune, std::ios::binary) << "MThd";
     const bool linked = first->link(tune);

@@ -28,8 +28,6 @@ public:
     Form& form() const { return form_; }
     // The native widget that shows an element, or nullptr for painted elements.
     QWidget* nativeWidget(const Element& e);
-    // Makes the widgets still to be made; the window is then in step with its form.
-    void finishBuild();
     // The form is going away: the window lets go of it and hides until Qt deletes it.
     void detach();
 
@@ -44,6 +42,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes the widgets still to be made; the window is then in step with its form.
+    void finishBuild();
     void buildSlice();
     void buildStep();
     void drawAhead();

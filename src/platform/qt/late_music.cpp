@@ -11,8 +11,11 @@ public:
     explicit LateTrack(LateMusic& music) : music_(music) {}
     bool link(const std::string& path) override { return real().link(path); }
     void play() override { real().play(); }
-    bool isRunning() override { return real().isRunning(); }
-    void close() override { real().close(); }
+    // A track never linked nor played has nothing running and nothing to stop.
+    bool isRunning() override { return real_ && real_->isRunning(); }
+    void close() override {
+        if (real_) real_->close();
+    }
 
 private:
     MusicTrack& real() {
