@@ -13,13 +13,16 @@ watch_maps() {  # before the program starts; sets maps and map_watcher
 }
 unwatch_maps() { kill "$map_watcher" 2>/dev/null; wait "$map_watcher" 2>/dev/null || true; rm -f "$maps"; }
 wait_window() {  # $1: name, $2: pid; prints the window id once a window of that name is mapped
-  local id checked=0 all
+  local id maps_seen=0 mapped turn=0
   while true; do
-    mapfile -t all < <(sed -n 's/^ *event 0x[0-9a-f]*, window \(0x[0-9a-f]*\), override.*/\1/p' "$maps")
-    for id in "${all[@]:checked}"; do
-      [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return 0; }
-    done
-    checked=${#all[@]}
+    # Asked when a window was mapped (a window manager maps its frame, not the window
+    # itself), and now and then in case the window came just after its frame.
+    mapped=$(grep -c '^MapNotify' "$maps" || true)
+    if [ "$mapped" != "$maps_seen" ] || ((++turn % 50 == 0)); then
+      maps_seen=$mapped
+      id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+      [ -n "$id" ] && { echo "$id"; return 0; }
+    fi
     kill -0 "$2" 2>/dev/null || { echo "the program ended before its window $1 showed" >&2; return 1; }
     sleep 0.002
   done

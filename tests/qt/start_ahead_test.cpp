@@ -77,6 +77,12 @@ TEST_F(BuiltAhead, TheWidgetsAreAllThereTheMomentTheModelChanges) {
     const auto texts = window.findChildren<QPlainTextEdit*>();
     EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), [](QProgressBar* b) { return b->value() == 40; }));
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](QPlainTextEdit* t) { return t->toPlainText() == "Line 1"; }));
+    // The window's style, put on last, keeps the ground colour of the log's own box.
+    auto* log = qobject_cast<QPlainTextEdit*>(window.nativeWidget(form.Text1));
+    ASSERT_TRUE(log);
+    const Color back = form.Text1.BackColor();
+    const QImage drawn = log->viewport()->grab().toImage();
+    EXPECT_EQ(drawn.pixelColor(drawn.width() - 2, drawn.height() - 2), QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
 }
 
 TEST(ArtworkAhead, PicturesDrawnOnTheDrawingThreadHaveThePixelsOfTheWindowThreads) {

@@ -67,8 +67,6 @@ FormWindow::FormWindow(App& app, Form& form, Build build) : app_(app), form_(for
     root_->app = &app_;
     root_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(root_);
-    // Before the widgets, so that each takes the style once, as it is made.
-    applyWindowStyle(this, qGray(qcolor(form_.BackColor()).rgb()) < 64);
     form_.setObserver(this);
     if (build == Build::Now) {
         finishBuild();
@@ -178,13 +176,13 @@ void FormWindow::buildStep() {
     } else {
         built_ = true;
         QObject::disconnect(idle_);
+        applyWindowStyle(this, qGray(qcolor(form_.BackColor()).rgb()) < 64);
         formChanged(form_);
     }
 }
 
 void FormWindow::buildElement(Element& e) {
     QWidget* parent = containerWidget(e.container());
-    QWidget* made = nullptr;
     if (e.kind() == Kind::StatusBar) {
         status_ = new QLabel;
         statusBar()->addWidget(status_, 1);
@@ -192,25 +190,21 @@ void FormWindow::buildElement(Element& e) {
         statusBar()->setFixedHeight(16);  // 240 twips
         statusElement_ = &e;
         syncNative(e, status_);
-        made = status_;
     } else if (isPanel(e.kind())) {
         auto* panel = new PanelWidget(form_, &e, parent);
         panel->cursorFor = [this](Pointer p) { return cursorFor(p); };
         panel->app = &app_;
         panels_[&e] = panel;
         syncWidget(e, panel);
-        made = panel;
     } else if (isPainted(e.kind())) {
         static_cast<PanelWidget*>(parent)->addPainted(e);
         // Its face loaded now rather than at its first painting.
         if (e.kind() == Kind::Label) QFontMetricsF(qfontFor(e.font())).height();
     } else {
-        made = createNative(e, parent);
-        natives_[&e] = made;
-        syncWidget(e, made);
+        QWidget* w = createNative(e, parent);
+        natives_[&e] = w;
+        syncWidget(e, w);
     }
-    // Styled now, one at a time, rather than all together at the window's first showing.
-    if (made) made->ensurePolished();
 }
 
 QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
