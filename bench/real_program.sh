@@ -23,7 +23,7 @@ hz=$(getconf CLK_TCK)
 isolate=()
 if unshare -n true 2>/dev/null; then isolate=(unshare -n); fi
 
-now() { date +%s.%N; }
+source "$here/bench/window_wait.sh"
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # CPU of the program over one phase, as % of one core.
 measure() {
@@ -32,13 +32,6 @@ measure() {
   sleep "$phase"
   after=$(ticks "$pid"); t1=$(now)
   echo "$before $after $t0 $t1 $hz" | awk '{printf "%.2f", 100 * ($2 - $1) / $5 / ($4 - $3)}'
-}
-wait_window() {  # $1: name, $2: pid; prints the window id once a visible window has the name
-  until id=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n1) && [ -n "$id" ]; do
-    kill -0 "$2" 2>/dev/null || { echo "the program ended before its window $1 showed" >&2; return 1; }
-    sleep 0.005
-  done
-  echo "$id"
 }
 press_keys() {
   while true; do
@@ -53,13 +46,15 @@ one_run() {  # $1: silent or pulse
   local run_dir t0 pid box win tbox tmain title play muted keys peak
   run_dir=$(mktemp -d)
   mkdir -m 700 "$run_dir/runtime"
+  watch_maps
   t0=$(now)
   # With its own empty runtime folder the program finds no sound server unless one is named.
   XDG_RUNTIME_DIR="$run_dir/runtime" "${isolate[@]}" "$velmora" > "$run_dir/log" 2>&1 &
   pid=$!
-  box=$(wait_window "^お願い$" "$pid"); tbox=$(echo "$(now) $t0" | awk '{printf "%.3f", $1 - $2}')
+  box=$(wait_window "お願い" "$pid"); tbox=$(since "$t0")
   xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
-  win=$(wait_window "^VELMORA$" "$pid"); tmain=$(echo "$(now) $t0" | awk '{printf "%.3f", $1 - $2}')
+  win=$(wait_window "VELMORA" "$pid"); tmain=$(since "$t0")
+  unwatch_maps
   sleep 16  # intro and loading
   title=$(measure "$pid")
   xdotool windowfocus --sync "$win" key Down Return 2>/dev/null

@@ -9,10 +9,13 @@
 #include "platform/qt/task_bar.h"
 #include "shell/app.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -25,6 +28,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStatusBar>
+#include <QTimer>
 
 #include <cmath>
 
@@ -49,7 +53,7 @@ bool isControl(Kind k) { return !isPainted(k) && k != Kind::PicturePanel && k !=
 constexpr int kControlMargin = 8;
 }  // namespace
 
-FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
+FormWindow::FormWindow(App& app, Form& form, Build build) : app_(app), form_(form) {
     if (form_.fixedSize()) {
         // A fixed dialog border: a close box and no minimise or maximise buttons. A dialog is
         // transient for the application, which keeps it out of the task bar.
@@ -62,11 +66,16 @@ FormWindow::FormWindow(App& app, Form& form) : app_(app), form_(form) {
     root_->app = &app_;
     root_->setFocusPolicy(Qt::StrongFocus);
     setCentralWidget(root_);
-    if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
-    buildElements();
-    applyWindowStyle(this, qGray(qcolor(form_.BackColor()).rgb()) < 64);
     form_.setObserver(this);
-    formChanged(form_);
+    if (build == Build::Now) {
+        finishBuild();
+        return;
+    }
+    // A slice each time the event loop would wait: what a box or a window
+    // already up has to do (their requests to the display go out just then)
+    // comes first.
+    idle_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+                             [this] { QTimer::singleShot(0, this, [this] { buildSlice(); }); });
 }
 
 FormWindow::~FormWindow() {
@@ -79,7 +88,8 @@ void FormWindow::detach() {
     hide();
 }
 
-QWidget* FormWindow::nativeWidget(const Element& e) const {
+QWidget* FormWindow::nativeWidget(const Element& e) {
+    finishBuild();
     auto it = natives_.find(&e);
     return it != natives_.end() ? it->second : nullptr;
 }
@@ -129,30 +139,70 @@ QWidget* FormWindow::containerWidget(Element* container) const {
     return it != panels_.end() ? it->second : root_;
 }
 
-void FormWindow::buildElements() {
-    for (auto& owned : form_.elements()) {
-        Element& e = *owned;
-        QWidget* parent = containerWidget(e.container());
-        if (e.kind() == Kind::StatusBar) {
-            status_ = new QLabel;
-            statusBar()->addWidget(status_, 1);
-            statusBar()->setSizeGripEnabled(false);
-            statusBar()->setFixedHeight(16);  // 240 twips
-            statusElement_ = &e;
-            syncNative(e, status_);
-        } else if (isPanel(e.kind())) {
-            auto* panel = new PanelWidget(form_, &e, parent);
-            panel->cursorFor = [this](Pointer p) { return cursorFor(p); };
-            panel->app = &app_;
-            panels_[&e] = panel;
-            syncWidget(e, panel);
-        } else if (isPainted(e.kind())) {
-            static_cast<PanelWidget*>(parent)->addPainted(e);
-        } else {
-            QWidget* w = createNative(e, parent);
-            natives_[&e] = w;
-            syncWidget(e, w);
-        }
+void FormWindow::finishBuild() {
+    while (!built_) buildStep();
+}
+
+void FormWindow::buildSlice() {
+    // Short enough that a box or a window that is already up stays quick to answer.
+    constexpr int kSliceMs = 4;
+    QElapsedTimer slice;
+    slice.start();
+    while (!built_ && slice.elapsed() < kSliceMs) buildStep();
+    if (built_) drawAhead();
+}
+
+// A window made before it is needed has its large pictures drawn before they
+// are needed too, each at its own size: the size of a panel's picture and of
+// an image that shows it unstretched. A small one is drawn in a moment.
+void FormWindow::drawAhead() {
+    constexpr double kLargePixels = 40000;  // 200 x 200
+    std::vector<std::pair<QString, QSizeF>> pictures;
+    for (auto& e : form_.elements()) {
+        const PictureRef& pic = e->Picture();
+        const QSizeF size(pic ? pic->width() / kTwipsPerPixel : 0, pic ? pic->height() / kTwipsPerPixel : 0);
+        if (size.width() * size.height() >= kLargePixels) pictures.emplace_back(QString::fromStdString(pic->artwork()), size);
+    }
+    ArtworkAhead::ahead(pictures, devicePixelRatioF());
+}
+
+void FormWindow::buildStep() {
+    if (!menusBuilt_) {
+        menusBuilt_ = true;
+        if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
+    } else if (elementsBuilt_ < form_.elements().size()) {
+        buildElement(*form_.elements()[elementsBuilt_++]);
+    } else {
+        built_ = true;
+        QObject::disconnect(idle_);
+        applyWindowStyle(this, qGray(qcolor(form_.BackColor()).rgb()) < 64);
+        formChanged(form_);
+    }
+}
+
+void FormWindow::buildElement(Element& e) {
+    QWidget* parent = containerWidget(e.container());
+    if (e.kind() == Kind::StatusBar) {
+        status_ = new QLabel;
+        statusBar()->addWidget(status_, 1);
+        statusBar()->setSizeGripEnabled(false);
+        statusBar()->setFixedHeight(16);  // 240 twips
+        statusElement_ = &e;
+        syncNative(e, status_);
+    } else if (isPanel(e.kind())) {
+        auto* panel = new PanelWidget(form_, &e, parent);
+        panel->cursorFor = [this](Pointer p) { return cursorFor(p); };
+        panel->app = &app_;
+        panels_[&e] = panel;
+        syncWidget(e, panel);
+    } else if (isPainted(e.kind())) {
+        static_cast<PanelWidget*>(parent)->addPainted(e);
+        // Its face loaded now rather than at its first painting.
+        if (e.kind() == Kind::Label) QFontMetricsF(qfontFor(e.font())).height();
+    } else {
+        QWidget* w = createNative(e, parent);
+        natives_[&e] = w;
+        syncWidget(e, w);
     }
 }
 
@@ -306,6 +356,7 @@ void FormWindow::syncNative(Element& e, QWidget* w) {
 
 // Only a log box keeps its newest lines; it takes the new text on top itself.
 void FormWindow::textPrepended(Element& e, std::string_view text) {
+    finishBuild();
     auto it = natives_.find(&e);
     auto* log = it == natives_.end() ? nullptr : qobject_cast<LogView*>(it->second);
     if (!log) return elementChanged(e);
@@ -313,6 +364,7 @@ void FormWindow::textPrepended(Element& e, std::string_view text) {
 }
 
 void FormWindow::elementChanged(Element& e) {
+    finishBuild();
     if (&e == statusElement_) {
         syncNative(e, status_);
         statusBar()->setVisible(e.Visible());
@@ -324,6 +376,7 @@ void FormWindow::elementChanged(Element& e) {
 }
 
 void FormWindow::menuChanged(MenuEntry& m) {
+    finishBuild();
     if (auto it = actions_.find(&m); it != actions_.end()) syncMenu(m, it->second);
 }
 
@@ -353,6 +406,7 @@ QSize FormWindow::controlsSize() const {
 }
 
 void FormWindow::formChanged(Form& f) {
+    finishBuild();
     setWindowTitle(QString::fromStdString(f.Caption()));
     setWindowIcon(f.Icon() ? iconOf(QString::fromStdString(f.Icon()->artwork())) : QIcon());
     root_->update();
@@ -381,6 +435,7 @@ void FormWindow::formChanged(Form& f) {
 }
 
 void FormWindow::focusRequested(Form&) {
+    finishBuild();
     if (!isVisible()) return;
     if (!isActiveWindow()) activateWindow();
     root_->setFocus();

@@ -18,12 +18,16 @@ class PanelWidget;
 
 class FormWindow : public QMainWindow, public FormObserver {
 public:
-    FormWindow(App& app, Form& form);
+    // Now: every widget at once. InSlices: the widgets come a few at a time
+    // while the event loop has nothing else to do (the request box may be open
+    // meanwhile), and all at once when the window is first needed.
+    enum class Build { Now, InSlices };
+    FormWindow(App& app, Form& form, Build build = Build::Now);
     ~FormWindow() override;
 
     Form& form() const { return form_; }
     // The native widget that shows an element, or nullptr for painted elements.
-    QWidget* nativeWidget(const Element& e) const;
+    QWidget* nativeWidget(const Element& e);
     // The form is going away: the window lets go of it and hides until Qt deletes it.
     void detach();
 
@@ -38,8 +42,13 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    // Makes the widgets still to be made; the window is then in step with its form.
+    void finishBuild();
+    void buildSlice();
+    void buildStep();
+    void drawAhead();
     void buildMenus(QWidget* parentMenu, const std::vector<std::unique_ptr<MenuEntry>>& entries);
-    void buildElements();
+    void buildElement(Element& e);
     QWidget* containerWidget(Element* container) const;
     QWidget* createNative(Element& e, QWidget* parent);
     void syncWidget(Element& e, QWidget* w);
@@ -58,6 +67,10 @@ private:
     std::map<const Element*, PanelWidget*> panels_;
     std::map<const Element*, QWidget*> natives_;
     std::map<const MenuEntry*, QAction*> actions_;
+    bool menusBuilt_ = false;
+    std::size_t elementsBuilt_ = 0;
+    bool built_ = false;
+    QMetaObject::Connection idle_;
     bool syncingSize_ = false;
     bool centred_ = false;
     bool detached_ = false;

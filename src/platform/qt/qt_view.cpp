@@ -11,7 +11,7 @@
 namespace velmora {
 
 QtView::QtView(App& app) : app_(app) {
-    app_.onFormCreated = [this](Form& f) { windows_[&f] = std::make_unique<FormWindow>(app_, f); };
+    app_.onFormCreated = [this](Form& f) { windows_[&f] = std::make_unique<FormWindow>(app_, f, FormWindow::Build::InSlices); };
     // A form may go while its own window is handling the close box: let Qt delete the window later.
     app_.onFormDestroyed = [this](Form& f) {
         auto it = windows_.find(&f);

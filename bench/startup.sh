@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# The start-up of the real program under Xvfb, with the silent sink:
+# - the real program: the time from exec until the request box and until the
+#   main window are mapped (the box answered with Enter at once);
+# - the start-up bench (startup_bench, the real program watched from inside its
+#   window thread): the longest stall of the event loop from the request box
+#   through the intro and the loading of the tunes to the title menu, how many
+#   stalls went over 20 ms, and in a game the measured rate of the 10 ms shot
+#   timer and how late its ticks came.
+#
+# Usage: bench/startup.sh [BIN] [RUNS]
+#   BIN   folder with velmora and startup_bench (default: build/bench/bin, a Release build)
+#   RUNS  runs of each (default 5)
+# Prints one line per run and min / median / max per figure.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+bin=$(realpath "${1:-$here/build/bench/bin}")
+runs=${2:-5}
+if [ -z "${BENCH_DISPLAY:-}" ]; then
+  exec env BENCH_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$bin" "$runs"
+fi
+export LC_ALL=C.UTF-8
+source "$here/bench/window_wait.sh"
+# A copy of the program run by someone else on this machine would refuse ours
+# (one copy per user); a network namespace of its own keeps them apart.
+isolate=()
+if unshare -n true 2>/dev/null; then isolate=(unshare -n); fi
+
+windows() {
+  local run_dir t0 pid box tbox tmain
+  run_dir=$(mktemp -d)
+  mkdir -m 700 "$run_dir/runtime"
+  watch_maps
+  t0=$(now)
+  # With its own empty runtime folder the program finds no sound server.
+  XDG_RUNTIME_DIR="$run_dir/runtime" "${isolate[@]}" "$bin/velmora" > "$run_dir/log" 2>&1 &
+  pid=$!
+  box=$(wait_window "お願い" "$pid"); tbox=$(since "$t0")
+  xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
+  wait_window "VELMORA" "$pid" > /dev/null; tmain=$(since "$t0")
+  unwatch_maps
+  kill "$pid"; wait "$pid" 2>/dev/null || true
+  rm -rf "$run_dir"
+  echo "box $tbox main $tmain"
+}
+
+inside() {
+  local run_dir
+  run_dir=$(mktemp -d)
+  mkdir -m 700 "$run_dir/runtime"
+  XDG_RUNTIME_DIR="$run_dir/runtime" "${isolate[@]}" "$bin/startup_bench" 2> "$run_dir/log" |
+    awk '/^(stall_max_ms|stalls_over_20ms|shot_hz|shot_late_max_ms) / {printf "%s %s ", $1, $2} /^longest_stalls/ {longest = $0} END {print ""; print longest > "/dev/stderr"}'
+  rm -rf "$run_dir"
+}
+
+results=$(mktemp)
+for _ in $(seq "$runs"); do windows | tee -a "$results"; sleep 0.5; done
+for _ in $(seq "$runs"); do inside | tee -a "$results"; done
+echo
+echo "min / median / max over $runs runs (times in s, stalls in ms, rate in Hz):"
+for figure in box main stall_max_ms stalls_over_20ms shot_hz shot_late_max_ms; do summary "$results" "$figure"; done
+rm -f "$results"

@@ -1,0 +1,71 @@
+#include "app/program.h"
+
+#include "platform/qt/artwork.h"
+#include "platform/qt/event_order.h"
+#include "platform/qt/fluid_music.h"
+#include "platform/qt/late_music.h"
+#include "platform/qt/qt_services.h"
+#include "platform/qt/qt_view.h"
+#include "platform/qt/runtime_folder.h"
+#include "platform/qt/warm_up.h"
+#include "record/recorded_session.h"
+#include "shell/app.h"
+
+#include <QApplication>
+#include <QFile>
+
+#include <fstream>
+#include <iostream>
+#include <optional>
+
+namespace velmora {
+
+int runProgram(int& argc, char** argv, const CommandLine& line, const std::function<void(App&)>& beforeLoad) {
+    // The menu bar belongs in the window, where the game's layout has room for it.
+    // Asking the desktop for a global one would also wait on its session bus
+    // before the first box.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    std::optional<RuntimeFolderForStart> runtimeFolder(std::in_place);
+    QApplication qapp(argc, argv);
+    runtimeFolder.reset();
+    WarmUp warmUp;
+    ArtworkAhead artworkAhead;
+    QApplication::setApplicationName("VELMORA");
+    // Lets the desktop match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(VELMORA_APP_ID);
+    initArtwork();
+    qapp.setWindowIcon(windowIcon());
+
+    QtScheduler scheduler;
+    QtClock clock(scheduler);
+    QtRandom random;
+    QtBoxes boxes(scheduler);
+    QtSystem system;
+    LateMusic music([] { return std::make_unique<FluidMusic>(); });
+    Services real{scheduler, clock, random, boxes, system, music};
+
+    std::ofstream recording;
+    std::optional<RecordedSession> recorded;
+    if (line.recordFile) {
+        const QByteArray file = QFile::encodeName(*line.recordFile);
+        recording.open(file.toStdString(), std::ios::trunc);
+        if (!recording) {
+            std::cerr << "velmora: cannot write " << file.toStdString() << "\n";
+            return 2;
+        }
+        recorded.emplace(recording, real, [&scheduler] { return scheduler.nowMs(); });
+    }
+
+    App app(recorded ? recorded->services() : real);
+    system.onEnd = [&scheduler] { scheduler.stopAll(); };
+    QtView view(app);
+    if (recorded) recorded->recorder().attach(app, clock.now());
+    EventOrder order(app, scheduler, recorded ? &recorded->recorder() : nullptr);
+    if (beforeLoad) beforeLoad(app);
+    order.load();
+    if (!app.ended()) QApplication::exec();
+    if (recorded) recorded->recorder().finish();
+    return 0;
+}
+
+}  // namespace velmora
