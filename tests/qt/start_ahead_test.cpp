@@ -5,12 +5,12 @@
 // window thread.
 #include "platform/qt/artwork.h"
 #include "platform/qt/form_window.h"
+#include "platform/qt/log_view.h"
 #include "platform/virtual/virtual_services.h"
 #include "shell/app.h"
 #include "shell/form1.h"
 
 #include <QPainter>
-#include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QSvgRenderer>
 #include <QEventLoop>
@@ -74,11 +74,11 @@ TEST_F(BuiltAhead, TheWidgetsAreAllThereTheMomentTheModelChanges) {
     form.ProgressBar1.setValue(40);
     form.Text1.setText("Line 1");
     const auto bars = window.findChildren<QProgressBar*>();
-    const auto texts = window.findChildren<QPlainTextEdit*>();
+    const auto logs = window.findChildren<LogView*>();
     EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), [](QProgressBar* b) { return b->value() == 40; }));
-    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](QPlainTextEdit* t) { return t->toPlainText() == "Line 1"; }));
+    EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](LogView* t) { return t->lines().front() == "Line 1"; }));
     // The window's style, put on last, keeps the ground colour of the log's own box.
-    auto* log = qobject_cast<QPlainTextEdit*>(window.nativeWidget(form.Text1));
+    auto* log = qobject_cast<LogView*>(window.nativeWidget(form.Text1));
     ASSERT_TRUE(log);
     const Color back = form.Text1.BackColor();
     const QImage drawn = log->viewport()->grab().toImage();
