@@ -12,7 +12,8 @@
 
 namespace velmora {
 
-struct OffscreenGame : ::testing::Test {
+// The game on the virtual services, before any window is made.
+struct VirtualGame : ::testing::Test {
     VirtualScheduler scheduler;
     VirtualClock clock{scheduler, DateTime::fromCivil(2000, 1, 1, 12, 0, 0)};
     VirtualRandom random{clock, 1};
@@ -21,6 +22,9 @@ struct OffscreenGame : ::testing::Test {
     VirtualMusic music;
     Services services{scheduler, clock, random, boxes, system, music};
     App app{services};
+};
+
+struct OffscreenGame : VirtualGame {
     std::map<Form*, std::unique_ptr<FormWindow>> windows;
 
     void SetUp() override {

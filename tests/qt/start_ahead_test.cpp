@@ -6,7 +6,7 @@
 #include "platform/qt/artwork.h"
 #include "platform/qt/form_window.h"
 #include "platform/qt/log_view.h"
-#include "platform/virtual/virtual_services.h"
+#include "offscreen_game.h"
 #include "shell/app.h"
 #include "shell/form1.h"
 
@@ -25,15 +25,7 @@
 namespace velmora {
 namespace {
 
-struct BuiltAhead : ::testing::Test {
-    VirtualScheduler scheduler;
-    VirtualClock clock{scheduler, DateTime::fromCivil(2000, 1, 1, 12, 0, 0)};
-    VirtualRandom random{clock, 1};
-    VirtualBoxes boxes;
-    VirtualSystem system;
-    VirtualMusic music;
-    Services services{scheduler, clock, random, boxes, system, music};
-    App app{services};
+struct BuiltAhead : VirtualGame {
 
     // Every widget of a window, in the order made, with what the player would see of it.
     using Look = std::vector<std::tuple<QString, QRect, bool, bool>>;
