@@ -18,11 +18,6 @@ if [ -z "${BENCH_DISPLAY:-}" ]; then
 fi
 export LC_ALL=C.UTF-8
 hz=$(getconf CLK_TCK)
-# A copy of the program run by someone else on this machine would refuse ours
-# (one copy per user); a network namespace of its own keeps them apart.
-isolate=()
-if unshare -n true 2>/dev/null; then isolate=(unshare -n); fi
-
 source "$here/bench/window_wait.sh"
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
 # CPU of the program over one phase, as % of one core.
@@ -43,18 +38,8 @@ press_keys() {
 }
 
 one_run() {  # $1: silent or pulse
-  local run_dir t0 pid box win tbox tmain title play muted keys peak
-  run_dir=$(mktemp -d)
-  mkdir -m 700 "$run_dir/runtime"
-  watch_maps
-  t0=$(now)
-  # With its own empty runtime folder the program finds no sound server unless one is named.
-  XDG_RUNTIME_DIR="$run_dir/runtime" "${isolate[@]}" "$velmora" > "$run_dir/log" 2>&1 &
-  pid=$!
-  box=$(wait_window "お願い" "$pid"); tbox=$(since "$t0")
-  xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
-  win=$(wait_window "VELMORA" "$pid"); tmain=$(since "$t0")
-  unwatch_maps
+  local run_dir pid win tbox tmain title play muted keys peak
+  start_to_main_window "$velmora"
   sleep 16  # intro and loading
   title=$(measure "$pid")
   xdotool windowfocus --sync "$win" key Down Return 2>/dev/null

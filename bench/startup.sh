@@ -21,24 +21,9 @@ if [ -z "${BENCH_DISPLAY:-}" ]; then
 fi
 export LC_ALL=C.UTF-8
 source "$here/bench/window_wait.sh"
-# A copy of the program run by someone else on this machine would refuse ours
-# (one copy per user); a network namespace of its own keeps them apart.
-isolate=()
-if unshare -n true 2>/dev/null; then isolate=(unshare -n); fi
-
 windows() {
-  local run_dir t0 pid box tbox tmain
-  run_dir=$(mktemp -d)
-  mkdir -m 700 "$run_dir/runtime"
-  watch_maps
-  t0=$(now)
-  # With its own empty runtime folder the program finds no sound server.
-  XDG_RUNTIME_DIR="$run_dir/runtime" "${isolate[@]}" "$bin/velmora" > "$run_dir/log" 2>&1 &
-  pid=$!
-  box=$(wait_window "お願い" "$pid"); tbox=$(since "$t0")
-  xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
-  wait_window "VELMORA" "$pid" > /dev/null; tmain=$(since "$t0")
-  unwatch_maps
+  local run_dir pid win tbox tmain
+  start_to_main_window "$bin/velmora"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$run_dir"
   echo "box $tbox main $tmain"
