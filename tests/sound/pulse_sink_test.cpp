@@ -117,11 +117,12 @@ TEST_P(PulseSinkTest, StartsAtOnceHoldsLittleAndDoesNotDropOut) {
         EXPECT_LT(latency, 65);
     }
     for (auto start : starts) {
-        double latency = msUntilLouder(frames, start, kSoft);
+        auto onset = firstLouder(frames, start, kSoft);
+        ASSERT_NE(onset, frames.end());
+        double latency = ms(onset->at - start);
         std::printf("%s: a start from silence heard after %.1f ms\n", GetParam().name, latency);
-        ASSERT_GE(latency, 0);
         EXPECT_LT(latency, 40);
-        Dropouts d = dropoutsBetween(frames, start + std::chrono::microseconds(long(latency * 1000)), start + 250ms);
+        Dropouts d = dropoutsBetween(frames, onset->at, start + 250ms);
         EXPECT_EQ(d.count, 0) << "longest " << d.longestMs << " ms";
     }
     Dropouts d = dropoutsBetween(frames, changes.front() - 250ms, changes.back() + 150ms);

@@ -22,10 +22,10 @@ void ignoreAlsaErrors(const char*, int, const char*, int, const char*, ...) {}
 // The output holds this much ahead of what is heard: the margin against
 // dropouts when the machine is busy, and also how late a tune that starts
 // while another plays is heard (a server counts what its sink holds in it,
-// so about 40 ms there, about 55 ms on a card). It starts once it holds all
+// so about 50 ms there, about 55 ms on a card). It starts once it holds all
 // of it, which a tune that starts from silence renders at once; a cut drops
 // what is held.
-constexpr int kServerBufferMs = 60;
+constexpr int kServerBufferMs = 80;
 constexpr int kCardBufferMs = 50;
 constexpr int kRequestMs = 10;
 // Under the sound server's own real-time threads (PulseAudio's default is 5).
@@ -115,8 +115,9 @@ public:
     bool heard() const override { return false; }
     bool write(const float*, int count) override {
         auto now = Clock::now();
-        if (next_ < now - std::chrono::milliseconds(kCardBufferMs)) next_ = now;  // after a pause, start afresh
-        next_ += std::chrono::microseconds(1'000'000LL * count / kSampleRate);
+        const auto length = std::chrono::microseconds(1'000'000LL * count / kSampleRate);
+        if (next_ < now - length) next_ = now;  // after a pause, start afresh
+        next_ += length;
         std::this_thread::sleep_until(next_);
         return true;
     }
