@@ -14,7 +14,7 @@ velmora=$(realpath "${1:-$here/build/bench/bin/velmora}")
 runs=${2:-5}
 phase=${3:-30}
 if [ -z "${BENCH_DISPLAY:-}" ]; then
-  exec env BENCH_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$velmora" "$runs" "$phase"
+  exec env BENCH_DISPLAY=1 "$here/tests/support/with_display.sh" "$0" "$velmora" "$runs" "$phase"
 fi
 export LC_ALL=C.UTF-8
 hz=$(getconf CLK_TCK)

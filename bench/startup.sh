@@ -17,7 +17,7 @@ here=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(realpath "${1:-$here/build/bench/bin}")
 runs=${2:-5}
 if [ -z "${BENCH_DISPLAY:-}" ]; then
-  exec env BENCH_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$bin" "$runs"
+  exec env BENCH_DISPLAY=1 "$here/tests/support/with_display.sh" "$0" "$bin" "$runs"
 fi
 export LC_ALL=C.UTF-8
 source "$here/bench/window_wait.sh"

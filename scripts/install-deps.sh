@@ -9,7 +9,7 @@ packages=(
   pulseaudio pulseaudio-utils libasound2-plugins
   fonts-ipafont-gothic fonts-liberation
   libgtest-dev libbenchmark-dev
-  xvfb xauth xdotool x11-utils imagemagick openbox strace
+  xvfb xdotool x11-utils imagemagick openbox strace
   desktop-file-utils appstream dpkg-dev file qt6-qpa-plugins
 )
 missing=()

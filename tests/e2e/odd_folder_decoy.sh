@@ -10,7 +10,7 @@ if [ -z "${DISPLAY_STARTED:-}" ]; then
   folder="$tmp/"$'\xff\xfe velmora'
   mkdir "$folder"
   cp "$program" "$(dirname "$program")"/MIDI0[1-6].MID "$folder/"
-  DISPLAY_STARTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$folder/$(basename "$program")" "$out"
+  DISPLAY_STARTED=1 "$(dirname "$0")/../support/with_display.sh" "$0" "$folder/$(basename "$program")" "$out"
   exit
 fi
 velmora=$program

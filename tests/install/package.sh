@@ -7,7 +7,7 @@ build=$1
 version=$2
 out=$build
 if [ -z "${DISPLAY_STARTED:-}" ]; then
-  exec env DISPLAY_STARTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec env DISPLAY_STARTED=1 "$(dirname "$0")/../support/with_display.sh" "$0" "$@"
 fi
 fail() { echo "$*"; exit 1; }
 deb="$build/velmora_${version}_$(dpkg --print-architecture).deb"

@@ -9,7 +9,7 @@ source_dir=$2
 version=$3
 out=$build
 if [ -z "${DISPLAY_STARTED:-}" ]; then
-  exec env DISPLAY_STARTED=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$@"
+  exec env DISPLAY_STARTED=1 "$(dirname "$0")/../support/with_display.sh" "$0" "$@"
 fi
 prefix=$(mktemp -d)
 trap 'rm -rf "$prefix"' EXIT
