@@ -5,7 +5,8 @@
 # - the start-up bench (startup_bench, the real program watched from inside its
 #   window thread): the longest stall of the event loop from the request box
 #   through the intro and the loading of the tunes to the title menu, how many
-#   stalls went over 20 ms, and in a game the measured rate of the 10 ms shot
+#   stalls went over 20 ms, the most the window thread itself ran within one
+#   stall (the rest of a stall it waited, or the machine ran others), and in a game the measured rate of the 10 ms shot
 #   timer and how late its ticks came.
 #
 # Usage: bench/startup.sh [BIN] [RUNS]
@@ -34,7 +35,7 @@ inside() {
   run_dir=$(mktemp -d)
   mkdir -m 700 "$run_dir/runtime"
   XDG_RUNTIME_DIR="$run_dir/runtime" "${isolate[@]}" "$bin/startup_bench" 2> "$run_dir/log" |
-    awk '/^(stall_max_ms|stalls_over_20ms|shot_hz|shot_late_max_ms) / {printf "%s %s ", $1, $2} /^longest_stalls/ {longest = $0} END {print ""; print longest > "/dev/stderr"}'
+    awk '/^(stall_max_ms|stall_max_on_cpu_ms|stalls_over_20ms|shot_hz|shot_late_max_ms) / {printf "%s %s ", $1, $2} /^longest_stalls/ {longest = $0} END {print ""; print longest > "/dev/stderr"}'
   rm -rf "$run_dir"
 }
 
@@ -43,5 +44,5 @@ for _ in $(seq "$runs"); do windows | tee -a "$results"; sleep 0.5; done
 for _ in $(seq "$runs"); do inside | tee -a "$results"; done
 echo
 echo "min / median / max over $runs runs (times in s, stalls in ms, rate in Hz):"
-for figure in box main stall_max_ms stalls_over_20ms shot_hz shot_late_max_ms; do summary "$results" "$figure"; done
+for figure in box main stall_max_ms stall_max_on_cpu_ms stalls_over_20ms shot_hz shot_late_max_ms; do summary "$results" "$figure"; done
 rm -f "$results"

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -38,7 +39,15 @@ constexpr double kStallFloorMs = 5.0;  // shorter gaps are the heartbeat's own j
 struct Stall {
     double ms;
     std::string during;
+    double endsAt;  // s on the monotonic clock, as perf record -k mono stamps its samples
+    double onCpuMs;  // of it the window thread ran; the rest it waited or the machine ran others
 };
+
+double threadCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 struct Shot {
     Steady::time_point fired;
@@ -77,11 +86,15 @@ private:
     // time to the box, measured from outside.
     void beat() {
         const Steady::time_point now = Steady::now();
+        const double cpu = threadCpuMs();
         if (last_ != Steady::time_point{}) {
             const double gap = msBetween(last_, now);
-            if (gap >= kStallFloorMs) stalls_.push_back({gap, during()});
+            if (gap >= kStallFloorMs)
+                stalls_.push_back(
+                    {gap, during(), std::chrono::duration<double>(now.time_since_epoch()).count(), cpu - lastCpu_});
         }
         last_ = now;
+        lastCpu_ = cpu;
     }
 
     void drive() {
@@ -131,8 +144,13 @@ private:
         std::printf("stall_max_ms %.1f\nstalls_over_20ms %ld\nlongest_stalls", longest.empty() ? 0.0 : longest[0].ms,
                     static_cast<long>(over20));
         for (std::size_t i = 0; i < std::min<std::size_t>(5, longest.size()); ++i)
-            std::printf(" %.1f (%s)%s", longest[i].ms, longest[i].during.c_str(), i + 1 < 5 ? "," : "");
+            std::printf(" %.1f (%s, %.1f on cpu)%s", longest[i].ms, longest[i].during.c_str(), longest[i].onCpuMs,
+                        i + 1 < 5 ? "," : "");
         std::printf("\n");
+        if (!longest.empty()) std::printf("longest_stall_ends_at %.6f\n", longest[0].endsAt);
+        double busiest = 0;
+        for (const Stall& s : stalls_) busiest = std::max(busiest, s.onCpuMs);
+        std::printf("stall_max_on_cpu_ms %.1f\n", busiest);
 
         // The k-th tick of a shot is due 10 k ms after the Space that fired it.
         long ticks = 0;
@@ -157,6 +175,7 @@ private:
     QTimer heartbeat_;
     QTimer driver_;
     Steady::time_point last_{};
+    double lastCpu_ = 0;
     Steady::time_point boxSeen_{};
     Steady::time_point title_{};
     Steady::time_point play_{};

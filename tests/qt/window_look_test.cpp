@@ -1,6 +1,6 @@
 // The real windows' frames and boxes, on Qt's offscreen platform: the version
 // window's fixed size, the dialogs grown only for their controls, the message
-// boxes' default and escape buttons.
+// boxes' default and escape buttons; the game taking the keys paints nothing anew.
 #include "offscreen_game.h"
 #include "dialogs/form2.h"
 #include "dialogs/form5.h"
@@ -72,6 +72,32 @@ TEST_F(WindowLook, MachineButtonsAreDarkFacesThatStayDownWhileChosen) {
     button->setChecked(true);
     EXPECT_NE(faceAt(QPoint(0, 0)), raisedEdge) << "a chosen button is drawn pressed";
     EXPECT_LT(faceAt(QPoint(0, 0)).lightness(), raisedEdge.lightness());
+}
+
+// Counts the paintings of a window's widgets.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+TEST_F(WindowLook, TheGameTakingTheKeysPaintsNothingAnew) {
+    // The whole window again, right after its first showing, cost the start a second frame.
+    Form1& f = app.form1();
+    FormWindow& w = windowOf(f);
+    w.show();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    w.centralWidget()->clearFocus();
+    QTest::qWait(50);
+    PaintCounter counter;
+    for (QWidget* child : w.findChildren<QWidget*>()) child->installEventFilter(&counter);
+    w.focusRequested(f);
+    QTest::qWait(50);
+    EXPECT_TRUE(w.centralWidget()->hasFocus());
+    EXPECT_EQ(counter.paints, 0);
 }
 
 TEST(MessageBoxes, EnterAnswersTheDefaultAndEscTheEscapeButton) {

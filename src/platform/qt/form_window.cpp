@@ -152,17 +152,16 @@ void FormWindow::buildSlice() {
     if (built_) drawAhead();
 }
 
-// A window made before it is needed has its large pictures drawn before they
-// are needed too, each at its own size: the size of a panel's picture and of
-// an image that shows it unstretched. A small one is drawn in a moment.
+// A window made before it is needed has its pictures drawn before they are
+// needed too, each at its own size: the size of a panel's picture and of an
+// image that shows it unstretched. Drawn at their first showing instead, the
+// pictures of a screen cost its first frame tens of milliseconds.
 void FormWindow::drawAhead() {
-    constexpr double kLargePixels = 40000;  // 200 x 200
     std::vector<std::pair<QString, QSizeF>> pictures;
-    for (auto& e : form_.elements()) {
-        const PictureRef& pic = e->Picture();
-        const QSizeF size(pic ? pic->width() / kTwipsPerPixel : 0, pic ? pic->height() / kTwipsPerPixel : 0);
-        if (size.width() * size.height() >= kLargePixels) pictures.emplace_back(QString::fromStdString(pic->artwork()), size);
-    }
+    for (auto& e : form_.elements())
+        if (const PictureRef& pic = e->Picture())
+            pictures.emplace_back(QString::fromStdString(pic->artwork()),
+                                  QSizeF(pic->width() / kTwipsPerPixel, pic->height() / kTwipsPerPixel));
     ArtworkAhead::ahead(pictures, devicePixelRatioF());
 }
 

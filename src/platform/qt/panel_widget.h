@@ -45,6 +45,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    // A panel shows no focus: it keeps the keys without painting itself anew, which for
+    // the window's root panel would be the whole window again.
+    void focusInEvent(QFocusEvent*) override {}
+    void focusOutEvent(QFocusEvent*) override {}
 
 private:
     QRectF extent(const Element& e) const;  // what painting e may touch
