@@ -25,6 +25,11 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     // Asking the desktop for a global one would also wait on its session bus
     // before the first box.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+    // The game paints small parts of its window many times a second. Handed over in shared
+    // memory, each frame would first wait for the X server to have read the last one, a round
+    // trip per frame; sent along with the drawing requests, neither side waits, and the
+    // program and the server both spend less. A choice of the user's own stands.
+    if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
     std::optional<RuntimeFolderForStart> runtimeFolder(std::in_place);
     QApplication qapp(argc, argv);
     runtimeFolder.reset();
