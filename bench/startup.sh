@@ -6,8 +6,9 @@
 #   window thread): the longest stall of the event loop from the request box
 #   through the intro and the loading of the tunes to the title menu, how many
 #   stalls went over 20 ms, the most the window thread itself ran within one
-#   stall (the rest of a stall it waited, or the machine ran others), and in a game the measured rate of the 10 ms shot
-#   timer and how late its ticks came.
+#   stall (the rest of a stall it waited, or the machine ran others), and in
+#   a game the measured rate of the 10 ms shot timer and how late its ticks
+#   came.
 #
 # Usage: bench/startup.sh [BIN] [RUNS]
 #   BIN   folder with velmora and startup_bench (default: build/bench/bin, a Release build)

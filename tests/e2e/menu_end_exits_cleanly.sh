@@ -6,7 +6,6 @@ set -euo pipefail
 velmora=$1
 out=$2
 source "$(dirname "$0")/../support/e2e_start.sh"
-log="$out/e2e-$(basename "$0" .sh).log"
 
 # The menu bar by keyboard: Alt opens it, Left wraps to its last entry, End.
 xdotool windowfocus --sync "$win"
@@ -26,9 +25,9 @@ status=0
 timeout 60 tail --pid=$pid -f /dev/null || { echo "the program did not end"; exit 1; }
 wait $pid || status=$?
 trap - EXIT
-if grep -E "Sanitizer|runtime error" "$log"; then
-  echo "sanitizer report in $log"
+if grep -E "Sanitizer|runtime error" "$program_log"; then
+  echo "sanitizer report in $program_log"
   exit 1
 fi
-[ "$status" -eq 0 ] || { echo "exit status $status"; cat "$log"; exit 1; }
+[ "$status" -eq 0 ] || { echo "exit status $status"; cat "$program_log"; exit 1; }
 echo "ended through the menu with status 0"

@@ -28,8 +28,6 @@ end_test() {
 }
 trap end_test EXIT
 
-wait_until 30 eval 'xdpyinfo > /dev/null 2>&1'
-
 if [ "${with_window_manager:-0}" = 1 ]; then
   # A private openbox: its own configuration, cache and runtime folders.
   mkdir -p "$scratch/config" "$scratch/cache" "$scratch/runtime"
