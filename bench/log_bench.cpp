@@ -1,9 +1,13 @@
 // How fast the event log takes a new line once it holds its full 5,000 lines,
 // and how fast virtual time runs a minute of play.
+#include "cockpit/fuel_text.h"
 #include "game/game.h"
 #include "platform/value.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/radar.h"
+#include "shell/form1/strip.h"
+#include "shell/form1/timers.h"
 #include "tools/scenario/session.h"
 
 #include <benchmark/benchmark.h>
@@ -20,7 +24,7 @@ void BM_LogLineOnAFullLog(benchmark::State& state) {
     int n = 0;
     for (int i = 0; i < kLogLinesKept; ++i) LogLine(s.app, ">line " + std::to_string(++n));
     for (auto _ : state) LogLine(s.app, ">line " + std::to_string(++n));
-    state.counters["bytes"] = double(s.app.form1().Text1.Text().size());
+    state.counters["bytes"] = double(eventLog(s.app.form1()).Text().size());
 }
 BENCHMARK(BM_LogLineOnAFullLog);
 
@@ -34,9 +38,9 @@ void BM_VirtualMinuteOfTimers(benchmark::State& state) {
     s.scheduler.advance(14000);  // the intro and the loading
     Form1& f = s.app.form1();
     RUN(s.app);
-    f.Label12.setCaption("60000");
+    f.strip.Label12.setCaption("60000");
     f.nextLevelScore = 70000;
-    const double startScore = strictNumber(f.Label12.Caption());
+    const double startScore = strictNumber(f.strip.Label12.Caption());
     int step = 0;
     int attacks = 0;
     bool attacking = false;
@@ -45,16 +49,16 @@ void BM_VirtualMinuteOfTimers(benchmark::State& state) {
             s.app.keyDown(++step % 20 < 10 ? 37 : 39);
             s.app.keyDown(32);
             s.scheduler.advance(100);
-            if (strictNumber(f.Label10.Caption()) < 50) f.Label10.setCaption("100");
-            if (f.Label34.Visible() && !attacking) ++attacks;
-            attacking = f.Label34.Visible();
+            if (fuelValue(f) < 50) setFuel(f, 100);
+            if (f.radar.Label34.Visible() && !attacking) ++attacks;
+            attacking = f.radar.Label34.Visible();
         }
     }
     // Per virtual minute.
     state.counters["points"] =
-        benchmark::Counter(strictNumber(f.Label12.Caption()) - startScore, benchmark::Counter::kAvgIterations);
+        benchmark::Counter(strictNumber(f.strip.Label12.Caption()) - startScore, benchmark::Counter::kAvgIterations);
     state.counters["attacks"] = benchmark::Counter(attacks, benchmark::Counter::kAvgIterations);
-    state.counters["in_play"] = f.menuMode == 0 && f.Timer1.Enabled();
+    state.counters["in_play"] = f.menuMode == 0 && f.timers.Timer1.Enabled();
 }
 BENCHMARK(BM_VirtualMinuteOfTimers)->Unit(benchmark::kMillisecond);
 

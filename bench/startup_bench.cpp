@@ -7,6 +7,7 @@
 #include "app/program.h"
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/timers.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -116,8 +117,8 @@ private:
         }
         if (play_ == Steady::time_point{}) {
             play_ = now;
-            auto shotTick = f.Timer6.onTick;
-            f.Timer6.onTick = [this, shotTick] {
+            auto shotTick = f.timers.Timer6.onTick;
+            f.timers.Timer6.onTick = [this, shotTick] {
                 if (!shots_.empty()) shots_.back().ticks.push_back(Steady::now());
                 shotTick();
             };

@@ -1,7 +1,7 @@
 // How long the real window takes to show a new log line once the log holds
 // its full 5,000 lines. Every line differs from the last, as in a real run, so
 // the box has something new to show each time.
-#include "platform/qt/form_window.h"
+#include "backends/qt/form_window.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
 #include "tools/scenario/session.h"

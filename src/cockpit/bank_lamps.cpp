@@ -2,6 +2,8 @@
 
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/bank.h"
+#include "shell/form1/radar.h"
 
 #include <string>
 
@@ -24,14 +26,14 @@ bool litAt(int step, int lamp) {
 
 void Timer7_Timer(App& app) {
     Form1& f = app.form1();
-    f.bankLampColorText = f.Label34.Visible() ? "&H000000ff" : "&H00ff8080";
+    f.bankLampColorText = f.radar.Label34.Visible() ? "&H000000ff" : "&H00ff8080";
     if (f.bankSweepStep == 8) f.bankSweepStep = 0;
     ++f.bankSweepStep;
     int step = f.bankSweepStep;
     if (step != 1 && step != 3 && step != 5 && step != 7) return;
     Color lit = colourOf(f.bankLampColorText);
-    for (int i = 0; i < 7; ++i) f.Label37[i].setBackColor(litAt(step, i) ? lit : kDark);
-    f.Line7.setLine(240, 480, 1320, 480);
+    for (int i = 0; i < 7; ++i) f.bank.Label37[i].setBackColor(litAt(step, i) ? lit : kDark);
+    f.bank.Line7.setLine(240, 480, 1320, 480);
 }
 
 }  // namespace velmora

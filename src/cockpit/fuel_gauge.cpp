@@ -4,6 +4,11 @@
 #include "cockpit/music_choice.h"
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/cockpit.h"
+#include "shell/form1/fuel.h"
+#include "shell/form1/sprites.h"
+#include "shell/form1/status_lamps.h"
+#include "shell/form1/timers.h"
 
 #include <cmath>
 #include <cstdint>
@@ -49,19 +54,20 @@ void FuelGaugeValue(App& app) {
     Form1& f = app.form1();
     double fuel = fuelValue(f);
     if (fuel >= 101)
-        f.ProgressBar1.setValue(100);
+        f.fuel.ProgressBar1.setValue(100);
     else if (fuel > 0)
-        f.ProgressBar1.setValue(fuel);
+        f.fuel.ProgressBar1.setValue(fuel);
 }
 
 void FuelBand(App& app) {
     Form1& f = app.form1();
-    double gauge = f.ProgressBar1.Value();
+    double gauge = f.fuel.ProgressBar1.Value();
     for (const FuelBandRow& row : kFuelBands) {
         if (gauge < row.low || gauge > row.high) continue;
-        f.Line4.setLine(row.needleX, row.needleY, 1100, 580);
-        f.Label2.setVisible(row.empty);
-        if (row.lamp != Lamp::Unchanged) f.Image23.showPictureOf(f.Image33[row.lamp == Lamp::Lit ? 1 : 0]);
+        f.fuel.Line4.setLine(row.needleX, row.needleY, 1100, 580);
+        f.fuel.Label2.setVisible(row.empty);
+        if (row.lamp != Lamp::Unchanged)
+            f.statusLamps.Image23.showPictureOf(f.cockpit.Image33[row.lamp == Lamp::Lit ? 1 : 0]);
         if (row.music == Music::ByScore)
             MusicByScore(app);
         else
@@ -75,11 +81,11 @@ void Timer3_Timer(App& app) {
     // A fill left running through a long pause stops counting at the top of its range instead of overflowing.
     if (f.fuelFillStep < std::numeric_limits<std::int16_t>::max()) ++f.fuelFillStep;
     if (f.fuelFillStep >= 1 && f.fuelFillStep <= static_cast<int>(std::size(kFillValues)))
-        f.ProgressBar1.setValue(kFillValues[f.fuelFillStep - 1]);
-    if (f.fuelFillStep == 5) f.Image21.setVisible(false);
-    f.Timer2.setEnabled(true);
+        f.fuel.ProgressBar1.setValue(kFillValues[f.fuelFillStep - 1]);
+    if (f.fuelFillStep == 5) f.sprites.Image21.setVisible(false);
+    f.timers.Timer2.setEnabled(true);
     // While the fill runs, any change to the fuel text is undone here.
-    setFuel(f, std::nearbyint(f.ProgressBar1.Value()));
+    setFuel(f, std::nearbyint(f.fuel.ProgressBar1.Value()));
 }
 
 }  // namespace velmora

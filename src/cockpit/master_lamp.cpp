@@ -3,6 +3,9 @@
 #include "cockpit/fuel_text.h"
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/cockpit.h"
+#include "shell/form1/master_lamp.h"
+#include "shell/form1/status_lamps.h"
 
 namespace velmora {
 
@@ -11,7 +14,7 @@ namespace {
 constexpr Color kLit = 0xFFFFFF;
 constexpr Color kGrey = 0x808080;
 
-void pointSwitch(Form1& f, double tipY) { f.Line14.setLine(840, 480, 1080, tipY); }
+void pointSwitch(Form1& f, double tipY) { f.masterLamp.Line14.setLine(840, 480, 1080, tipY); }
 
 }  // namespace
 
@@ -20,21 +23,21 @@ void MasterLamp(App& app) {
     Form1& f = app.form1();
     double fuel = fuelValue(f);
     if (fuel >= 10 && fuel <= 100) {
-        f.Image14.showPictureOf(f.Image15[2]);
+        f.masterLamp.Image14.showPictureOf(f.cockpit.Image15[2]);
         pointSwitch(f, 240);
-        f.Label39.setForeColor(kLit);
-        f.Label44.setForeColor(kGrey);
-        f.Label46.setForeColor(kGrey);
+        f.masterLamp.Label39.setForeColor(kLit);
+        f.masterLamp.Label44.setForeColor(kGrey);
+        f.masterLamp.Label46.setForeColor(kGrey);
     } else if (fuel >= 1 && fuel <= 9) {
-        f.Image14.showPictureOf(f.Image15[1]);
+        f.masterLamp.Image14.showPictureOf(f.cockpit.Image15[1]);
         pointSwitch(f, 720);
-        f.Label46.setForeColor(kLit);
-        f.Label39.setForeColor(kGrey);
+        f.masterLamp.Label46.setForeColor(kLit);
+        f.masterLamp.Label39.setForeColor(kGrey);
     } else {
         return;
     }
-    f.Image22.showPictureOf(f.Image30[0]);
-    f.Image25.showPictureOf(f.Image32[0]);
+    f.statusLamps.Image22.showPictureOf(f.cockpit.Image30[0]);
+    f.statusLamps.Image25.showPictureOf(f.cockpit.Image32[0]);
 }
 
 }  // namespace velmora

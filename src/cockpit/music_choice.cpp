@@ -2,6 +2,8 @@
 
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/others.h"
+#include "shell/form1/strip.h"
 
 namespace velmora {
 
@@ -21,7 +23,7 @@ void keepPlaying(Form1& f, SoundObject& o) {
 
 // At most one of the game's three tracks plays, and none while the sound is off.
 void playOnly(Form1& f, SoundObject& track) {
-    bool soundOn = f.Image41[2].shows(f.Image41[1]);
+    bool soundOn = f.others.Image41[2].shows(f.others.Image41[1]);
     for (SoundObject* o : {&f.OLE1, &f.OLE5, &f.OLE6})
         if (!soundOn || o != &track) stop(*o);
     if (soundOn) keepPlaying(f, track);
@@ -31,7 +33,7 @@ void playOnly(Form1& f, SoundObject& track) {
 
 void MusicByScore(App& app) {
     Form1& f = app.form1();
-    playOnly(f, strictNumber(f.Label12.Caption()) < 95000 ? f.OLE1 : f.OLE6);
+    playOnly(f, strictNumber(f.strip.Label12.Caption()) < 95000 ? f.OLE1 : f.OLE6);
 }
 
 void MusicLowFuel(App& app) {

@@ -2,6 +2,10 @@
 
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/cockpit.h"
+#include "shell/form1/level.h"
+#include "shell/form1/radar.h"
+#include "shell/form1/ship.h"
 
 namespace velmora {
 
@@ -9,17 +13,17 @@ namespace {
 
 // The ship's range, Left 0 to 7400 and Top 2000 to 5000, maps onto the radar's 2000 x 2000 units.
 void trackShip(Form1& f) {
-    double bx = f.Image12.Left() / 3.7;
-    double by = (f.Image12.Top() - 2000) / 1.5;
-    f.Image17.move(bx, by).setVisible(true);
-    for (auto& [i, ray] : f.Line5.members()) ray->setX2(bx).setY2(by);
+    double bx = f.ship.Image12.Left() / 3.7;
+    double by = (f.ship.Image12.Top() - 2000) / 1.5;
+    f.radar.Image17.move(bx, by).setVisible(true);
+    for (auto& [i, ray] : f.radar.Line5.members()) ray->setX2(bx).setY2(by);
 }
 
 // In the first level the rays stand as a star around the centre.
 void showStar(Form1& f) {
-    f.Image17.setVisible(false);
+    f.radar.Image17.setVisible(false);
     const double rim[8][2] = {{1000, 0}, {0, 2000}, {2000, 0}, {2000, 2000}, {0, 1000}, {0, 0}, {1000, 2000}, {2000, 1000}};
-    for (int i = 0; i < 8; ++i) f.Line5[i].setLine(rim[i][0], rim[i][1], 1000, 1000);
+    for (int i = 0; i < 8; ++i) f.radar.Line5[i].setLine(rim[i][0], rim[i][1], 1000, 1000);
 }
 
 }  // namespace
@@ -32,15 +36,15 @@ void RadarPosition(App& app) {
         default: break;
     }
     // Past the last level the radar keeps tracking, whatever the level value says.
-    if (f.Label60.Caption() == "Next: -None-") trackShip(f);
+    if (f.level.Label60.Caption() == "Next: -None-") trackShip(f);
 }
 
 void RadarNoise(App& app) {
     Form1& f = app.form1();
     app.random().reseed();
-    f.Image77.showPictureOf(f.Image78[app.random().next() > 0.5f ? 0 : 1]);
+    f.radar.Image77.showPictureOf(f.cockpit.Image78[app.random().next() > 0.5f ? 0 : 1]);
     app.random().reseed();
-    f.Image77.setTop(app.random().next() * 3000.0f - 800.0f);
+    f.radar.Image77.setTop(app.random().next() * 3000.0f - 800.0f);
 }
 
 }  // namespace velmora

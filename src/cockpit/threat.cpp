@@ -3,6 +3,16 @@
 #include "cockpit/fuel_text.h"
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/bank.h"
+#include "shell/form1/cockpit.h"
+#include "shell/form1/fuel.h"
+#include "shell/form1/level.h"
+#include "shell/form1/panels.h"
+#include "shell/form1/radar.h"
+#include "shell/form1/ship.h"
+#include "shell/form1/slots.h"
+#include "shell/form1/sprites.h"
+#include "shell/form1/status_lamps.h"
 
 #include <cmath>
 
@@ -28,10 +38,10 @@ double incrementFactor(std::int32_t nextLevelScore) {
     }
 }
 
-double threatValue(const Form1& f) { return strictNumber(f.Label35.Caption()); }
+double threatValue(const Form1& f) { return strictNumber(f.radar.Label35.Caption()); }
 
 // The threat keeps at most one decimal.
-void setThreat(Form1& f, double value) { f.Label35.setCaption(formatNumber(std::round(value * 10) / 10)); }
+void setThreat(Form1& f, double value) { f.radar.Label35.setCaption(formatNumber(std::round(value * 10) / 10)); }
 
 struct ThreatBand {
     double low, high;  // inclusive
@@ -64,45 +74,46 @@ struct FuelLoss {
 constexpr FuelLoss kHitLosses[] = {{11, 30, 5}, {31, 60, 20}, {61, 100, 35}, {101, 150, 70}, {151, 9999, 100}};
 
 void showThreatBars(Form1& f, int count, Color color) {
-    for (auto& [i, bar] : f.Line6.members()) bar->setVisible(false).setBorderColor(kWhite);
-    for (int i = 0; i < count; ++i) f.Line6[i].setVisible(true).setBorderColor(color);
+    for (auto& [i, bar] : f.radar.Line6.members()) bar->setVisible(false).setBorderColor(kWhite);
+    for (int i = 0; i < count; ++i) f.radar.Line6[i].setVisible(true).setBorderColor(color);
 }
 
-void hideDamageOverlay(Form1& f) { f.Picture13.setLeft(10000).setVisible(false); }
+void hideDamageOverlay(Form1& f) { f.panels.Picture13.setLeft(kParked).setVisible(false); }
 
 // What a hit blacks out of the cockpit: the level legend, the horizon and the fuel needle.
 void showHitSensitive(Form1& f, bool visible) {
-    for (Element* e : {&f.Image5, &f.Image8[1], &f.Image2, &f.Label59, &f.Label62, &f.Label63, &f.Line7, &f.Line4})
+    for (Element* e : {&f.playfieldSlots.Image5, &f.playfieldSlots.Image8[1], &f.playfieldSlots.Image2,
+                       &f.level.Label59, &f.level.Label62, &f.level.Label63, &f.bank.Line7, &f.fuel.Line4})
         e->setVisible(visible);
 }
 
 void colourRays(Form1& f, Color color) {
-    for (auto& [i, ray] : f.Line5.members()) ray->setBorderColor(color).setVisible(true);
+    for (auto& [i, ray] : f.radar.Line5.members()) ray->setBorderColor(color).setVisible(true);
 }
 
 void lockOn(Form1& f) {
     for (int i = 0; i < 10; ++i)
-        f.Line25[i]
+        f.cockpit.Line25[i]
             .setBorderColor(kBeams[i / 2].lockOn)
-            .setX2(f.Image12.Left() + kBeams[i / 2].offset)
-            .setY2(f.Image12.Top() + 120)
+            .setX2(f.ship.Image12.Left() + kBeams[i / 2].offset)
+            .setY2(f.ship.Image12.Top() + 120)
             .setVisible(true);
-    f.lockTop = static_cast<std::int16_t>(std::lround(f.Image12.Top()));
-    f.lockLeft = static_cast<std::int16_t>(std::lround(f.Image12.Left()));
-    f.Image18.move(f.lockLeft - 540, f.lockTop - 460).showPictureOf(f.Image73[0]).setVisible(true);
+    f.lockTop = static_cast<std::int16_t>(std::lround(f.ship.Image12.Top()));
+    f.lockLeft = static_cast<std::int16_t>(std::lround(f.ship.Image12.Left()));
+    f.cockpit.Image18.move(f.lockLeft - 540, f.lockTop - 460).showPictureOf(f.cockpit.Image73[0]).setVisible(true);
     hideDamageOverlay(f);
     showHitSensitive(f, true);
-    f.Label45[0].setBackColor(kPanelLampLit);
-    f.Label45[1].setBackColor(kPanelLampLit);
+    f.cockpit.Label45[0].setBackColor(kPanelLampLit);
+    f.cockpit.Label45[1].setBackColor(kPanelLampLit);
     colourRays(f, kRaysLockOn);
 }
 
 void hitShip(Form1& f) {
-    f.Picture13.move(0, 0).setVisible(true);
+    f.panels.Picture13.move(0, 0).setVisible(true);
     showHitSensitive(f, false);
-    f.Label45[0].setBackColor(kPanelLampDim);
-    f.Label45[1].setBackColor(kPanelLampDim);
-    f.Image25.showPictureOf(f.Image32[1]);
+    f.cockpit.Label45[0].setBackColor(kPanelLampDim);
+    f.cockpit.Label45[1].setBackColor(kPanelLampDim);
+    f.statusLamps.Image25.showPictureOf(f.cockpit.Image32[1]);
     double fuel = fuelValue(f);
     if (fuel >= 5 && fuel <= 10) setFuel(f, 5);
     for (const FuelLoss& band : kHitLosses)
@@ -111,9 +122,9 @@ void hitShip(Form1& f) {
 
 // A ship still on the locked cell is hit; moving away in time escapes.
 void fire(Form1& f) {
-    if (f.Image12.Top() == f.lockTop && f.Image12.Left() == f.lockLeft) hitShip(f);
-    for (int i = 0; i < 10; ++i) f.Line25[i].setBorderColor(kBeams[i / 2].fire);
-    f.Image18.showPictureOf(f.Image73[1]);
+    if (f.ship.Image12.Top() == f.lockTop && f.ship.Image12.Left() == f.lockLeft) hitShip(f);
+    for (int i = 0; i < 10; ++i) f.cockpit.Line25[i].setBorderColor(kBeams[i / 2].fire);
+    f.cockpit.Image18.showPictureOf(f.cockpit.Image73[1]);
     colourRays(f, kRed);
     f.lockTop = 0;
     f.lockLeft = 0;
@@ -121,10 +132,10 @@ void fire(Form1& f) {
 
 void endOfCycle(Form1& f) {
     f.attackFlashStep = 0;
-    f.Label35.setCaption("0");
+    f.radar.Label35.setCaption("0");
     hideDamageOverlay(f);
-    f.Image18.setVisible(false);
-    for (auto& [i, beam] : f.Line25.members()) beam->setVisible(false);
+    f.cockpit.Image18.setVisible(false);
+    for (auto& [i, beam] : f.cockpit.Line25.members()) beam->setVisible(false);
     showHitSensitive(f, true);
     colourRays(f, kRaysInPlay);
 }
@@ -132,16 +143,16 @@ void endOfCycle(Form1& f) {
 void threatPictureAndBars(Form1& f, double v) {
     for (const ThreatBand& band : kThreatBands) {
         if (v < band.low || v > band.high) continue;
-        f.Image72.showPictureOf(f.Image70[band.picture]);
-        if (band.caution) f.Image24.showPictureOf(f.Image31[1]);
+        f.radar.Image72.showPictureOf(f.cockpit.Image70[band.picture]);
+        if (band.caution) f.statusLamps.Image24.showPictureOf(f.cockpit.Image31[1]);
         showThreatBars(f, band.bars, kWhite);
         return;
     }
     // Full threat: all bars red. Above exactly 100 the picture and lamp stay as they were.
     if (v >= 100 && v <= 101) {
         if (v == 100) {
-            f.Image72.showPictureOf(f.Image70[4]);
-            f.Image24.showPictureOf(f.Image31[1]);
+            f.radar.Image72.showPictureOf(f.cockpit.Image70[4]);
+            f.statusLamps.Image24.showPictureOf(f.cockpit.Image31[1]);
         }
         showThreatBars(f, 10, kRed);
         return;
@@ -160,12 +171,12 @@ void ThreatIncrement(App& app) {
             f.threatIncrement = app.random().next() * static_cast<float>(factor);
             setThreat(f, threatValue(f) + std::round(f.threatIncrement * 10.0) / 10);
         }
-        if (factor > 0 || f.nextLevelScore == 10000) f.Image24.showPictureOf(f.Image31[0]);
+        if (factor > 0 || f.nextLevelScore == 10000) f.statusLamps.Image24.showPictureOf(f.cockpit.Image31[0]);
     }
     // Before the first level is set the corner attackers stand ready all the same.
     if (f.nextLevelScore != 10000) {
-        f.Image71[0].setVisible(true);
-        f.Image71[1].setVisible(true);
+        f.sprites.Image71[0].setVisible(true);
+        f.sprites.Image71[1].setVisible(true);
     }
 }
 
@@ -174,14 +185,14 @@ void ThreatDisplay(App& app) {
     double v = threatValue(f);
     threatPictureAndBars(f, v);
     if (v >= 100) {
-        f.Label35.setCaption("100");
+        f.radar.Label35.setCaption("100");
         ++f.attackFlashStep;
         int step = f.attackFlashStep;
-        if (step >= 1 && step <= 6) f.Label34.setVisible(true);
+        if (step >= 1 && step <= 6) f.radar.Label34.setVisible(true);
         if (step == 1 || step == 3 || step == 5) lockOn(f);
         if (step == 2 || step == 4 || step == 6) fire(f);
     } else {
-        f.Label34.setVisible(false);
+        f.radar.Label34.setVisible(false);
     }
     if (f.attackFlashStep == 7) endOfCycle(f);
 }

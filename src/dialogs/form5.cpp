@@ -62,8 +62,6 @@ Form5::Form5(Scheduler& scheduler) : Form(scheduler, "Form5") {
     setCentred(true);
     setSize(6165, 4425);
     setMousePointer(Pointer::Custom);
-    variable("versionTick", versionTick);
-    variable("moreTick", moreTick);
 }
 
 ElementArray& Form5::creditLine(int row) {

@@ -98,8 +98,8 @@ public:
     Timer& Timer2 = timer("Timer2", 100);  // credits
     Timer& Timer4 = timer("Timer4", 100);  // system information reveal
 
-    std::int16_t versionTick = 0;
-    std::int16_t moreTick = 0;
+    std::int16_t& versionTick = newVariable<std::int16_t>("versionTick", 0);
+    std::int16_t& moreTick = newVariable<std::int16_t>("moreTick", 0);
 
 private:
     // Both labels of the credit line `row` (0 for Label2).

@@ -15,7 +15,6 @@ Form7::Form7(Scheduler& scheduler) : Form(scheduler, "Form7") {
     // Each menu holds one entry that does nothing, as a busy program's menus would.
     int n = 0;
     for (MenuEntry* m : {&file, &edit, &settings, &view, &database, &tools}) m->add("idle" + std::to_string(++n), "");
-    variable("decoyTick", decoyTick);
 }
 
 }  // namespace velmora

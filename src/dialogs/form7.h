@@ -40,7 +40,7 @@ public:
     MenuEntry& help = menu("help", "ヘルプ");
     MenuEntry& version = help.add("version", "バージョン情報");
 
-    std::int16_t decoyTick = 0;
+    std::int16_t& decoyTick = newVariable<std::int16_t>("decoyTick", 0);
 };
 
 }  // namespace velmora

@@ -7,6 +7,9 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/frame.h"
+#include "shell/form1/others.h"
+#include "shell/form1/timers.h"
 #include "shell/pause.h"
 
 #include <algorithm>
@@ -22,16 +25,16 @@ constexpr const char* kWithDecoy = ">ゲーム設定画面、雲隠れの術～�
 constexpr const char* kWithoutDecoy = ">ゲーム設定画面、雲隠れの術～！　起動続行（ダミーなし）に設定";
 
 void pauseRunningGame(App& app) {
-    if (app.form1().Timer1.Enabled()) St2(app);
+    if (app.form1().timers.Timer1.Enabled()) St2(app);
 }
 
 }  // namespace
 
 void Hide2(App& app) {
     Form1& f = app.form1();
-    f.Image41[2].showPictureOf(f.Image41[0]);
+    f.others.Image41[2].showPictureOf(f.others.Image41[0]);
     LogLine(app, ">音響系統 MUTE");
-    const std::string& behaviour = f.Label24.Caption();
+    const std::string& behaviour = f.frame.Label24.Caption();
     if (behaviour == "0") {
         pauseRunningGame(app);
         app.form2().hide();
@@ -63,30 +66,30 @@ void Form2_Option1_Click(App& app, int index) {
     Form1& f = app.form1();
     d.Command2.setEnabled(true);
     if (index == 1) {
-        f.Label24.setCaption("2");
+        f.frame.Label24.setCaption("2");
         for (Element* e : {&d.Frame9, &d.Option3[0], &d.Option3[1]}) e->setEnabled(false);
         LogLine(app, ">ゲーム設定画面、雲隠れの術～！　ソフト同時終了 に設定");
         return;
     }
     for (Element* e : {&d.Frame9, &d.Option3[0], &d.Option3[1]}) e->setEnabled(true);
     if (d.Option3[0].Value() != 0) {
-        f.Label24.setCaption("1");
+        f.frame.Label24.setCaption("1");
         LogLine(app, kWithoutDecoy);
     } else if (d.Option3[1].Value() != 0) {
-        f.Label24.setCaption("0");
+        f.frame.Label24.setCaption("0");
         LogLine(app, kWithDecoy);
     }
 }
 
 void Form2_Option3_Click(App& app, int index) {
     app.form2().Command2.setEnabled(true);
-    app.form1().Label24.setCaption(index == 1 ? "0" : "1");
+    app.form1().frame.Label24.setCaption(index == 1 ? "0" : "1");
     LogLine(app, index == 1 ? kWithDecoy : kWithoutDecoy);
 }
 
 void Form7_Load(App& app) {
     Form7& d = app.form7();
-    d.Picture1.showPictureOf(app.form1().Image16[2]);
+    d.Picture1.showPictureOf(app.form1().frame.Image16[2]);
     // The lists show where the program lives, as a file manager would.
     namespace fs = std::filesystem;
     fs::path folder(app.system().programFolder());

@@ -6,6 +6,11 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/frame.h"
+#include "shell/form1/level.h"
+#include "shell/form1/menus.h"
+#include "shell/form1/others.h"
+#include "shell/form1/timers.h"
 #include "shell/title.h"
 #include "shell/window_size.h"
 
@@ -16,7 +21,7 @@ namespace velmora {
 
 void Form2_Load(App& app) {
     Form2& d = app.form2();
-    d.setIcon(app.form1().Image16[2].Picture());
+    d.setIcon(app.form1().frame.Image16[2].Picture());
     d.Label2.setEnabled(false);
     d.Label3.setEnabled(false);
 }
@@ -42,13 +47,13 @@ void Command6_Click(App& app) {
     };
     Form2& d = app.form2();
     d.Command2.setEnabled(true);
-    auto it = levels.find(app.form1().Label60.Caption());
+    auto it = levels.find(app.form1().level.Label60.Caption());
     if (it != levels.end()) d.Label4.setCaption(it->second);
 }
 
 void Command1_Click(App& app) {
     Form2& d = app.form2();
-    d.Label2.setCaption(formatNumber(app.form1().Timer1.Interval() / 1000.0) + " Sec");
+    d.Label2.setCaption(formatNumber(app.form1().timers.Timer1.Interval() / 1000.0) + " Sec");
     d.Command2.setEnabled(true);
 }
 
@@ -56,13 +61,13 @@ void Option4_Click(App& app) {
     Form2& d = app.form2();
     Form1& f = app.form1();
     if (d.Option4[0].Value() != 0) {
-        f.StatusBar1.setEnabled(false).setVisible(true);
+        f.frame.StatusBar1.setEnabled(false).setVisible(true);
         f.setHeight(9330);
-        f.Set4.setChecked(true);
+        f.menus.Set4.setChecked(true);
     } else if (d.Option4[1].Value() != 0) {
-        f.StatusBar1.setEnabled(true).setVisible(false);
+        f.frame.StatusBar1.setEnabled(true).setVisible(false);
         f.setHeight(9090);
-        f.Set4.setChecked(false);
+        f.menus.Set4.setChecked(false);
     }
     d.Command2.setEnabled(true);
 }
@@ -101,7 +106,7 @@ void Command2_Click(App& app) {
     d.Option3[0].setValue(0);
     d.Option1[0].setValue(-1);
     d.Option1[1].setValue(0);
-    f.Image41[2].showPictureOf(f.Image41[1]);
+    f.others.Image41[2].showPictureOf(f.others.Image41[1]);
     d.Command2.setEnabled(false);
     LogLine(app, ">ゲーム設定画面、デフォルト値ロード");
 }

@@ -5,6 +5,10 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/frame.h"
+#include "shell/form1/intro.h"
+#include "shell/form1/others.h"
+#include "shell/form1/timers.h"
 #include "shell/title.h"
 
 #include <cstdint>
@@ -27,7 +31,7 @@ constexpr std::int16_t kLastMoreTick = 30;
 // The version window's music asks what the game clock asks: sound is on while
 // the sound button shows the sound-on picture, and a running game (its deal
 // timer on) keeps the window quiet.
-bool mayPlay(Form1& f) { return !f.Timer1.Enabled() && f.Image41[2].shows(f.Image41[1]); }
+bool mayPlay(Form1& f) { return !f.timers.Timer1.Enabled() && f.others.Image41[2].shows(f.others.Image41[1]); }
 
 void colourBox(Form5& d, Color c) {
     for (Element* line : d.boxLines()) line->setBorderColor(c);
@@ -100,9 +104,9 @@ void Form5_Load(App& app) {
     Form5& d = app.form5();
     Form1& f = app.form1();
     // The emblem and the icon are the main window's own pictures.
-    d.setIcon(f.Image16[2].Picture());
-    d.Image1.showPictureOf(f.Image16[2]);
-    d.Image3.showPictureOf(f.Image20[10]);
+    d.setIcon(f.frame.Image16[2].Picture());
+    d.Image1.showPictureOf(f.frame.Image16[2]);
+    d.Image3.showPictureOf(f.intro.Image20[10]);
     colourBox(d, kBoxIdle);
     d.Timer1.setEnabled(true);
 }
@@ -125,7 +129,7 @@ void Form5_Timer1_Timer(App& app) {
     const int tick = d.versionTick;
     // While no game runs the window keeps the keyboard; during a game only its
     // opening and its second tune take it.
-    if (!f.Timer1.Enabled() || tick == 1 || tick == 100) d.takeFocus();
+    if (!f.timers.Timer1.Enabled() || tick == 1 || tick == 100) d.takeFocus();
     if (tick <= 44) riseOneStep(d);
     sweep(d, tick);
     switch (tick) {

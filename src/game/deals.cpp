@@ -3,6 +3,9 @@
 #include "game/item_slots.h"
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/slots.h"
+#include "shell/form1/sprites.h"
+#include "shell/form1/timers.h"
 
 #include <array>
 #include <cmath>
@@ -23,9 +26,10 @@ bool drawBelow(App& app, float chance) { return app.random().next() < chance; }
 void dealTypeA(App& app) {
     Form1& f = app.form1();
     app.random().reseed();
-    for (auto& [i, enemy] : f.Image1.members()) enemy->setVisible(true).setEnabled(true).setLeft(randomCell(app, 37));
+    for (auto& [i, enemy] : f.sprites.Image1.members())
+        enemy->setVisible(true).setEnabled(true).setLeft(randomCell(app, 37));
     app.random().reseed();
-    for (auto& [i, enemy] : f.Image1.members()) enemy->setTop(randomCell(app, 16));
+    for (auto& [i, enemy] : f.sprites.Image1.members()) enemy->setTop(randomCell(app, 16));
 }
 
 struct Cell {
@@ -40,21 +44,21 @@ void switchWingLayout(Form1& f) {
     f.formationPhase = f.formationPhase == 0 ? -1 : 0;
     const auto& layout = kWingLayouts[f.formationPhase == -1 ? 0 : 1];
     for (int i = 0; i < 4; ++i)
-        f.Image9[i].move(layout[static_cast<std::size_t>(i)].left, layout[static_cast<std::size_t>(i)].top);
+        f.sprites.Image9[i].move(layout[static_cast<std::size_t>(i)].left, layout[static_cast<std::size_t>(i)].top);
 }
 
 void dealLeader(App& app) {
     Form1& f = app.form1();
     app.random().reseed();
-    f.Image6.setLeft(randomCell(app, 35));
+    f.sprites.Image6.setLeft(randomCell(app, 35));
     app.random().reseed();
-    f.Image6.setTop(randomCell(app, 4));
-    f.Image6.setVisible(true).setEnabled(true);
+    f.sprites.Image6.setTop(randomCell(app, 4));
+    f.sprites.Image6.setVisible(true).setEnabled(true);
 }
 
 void dealTypeB(App& app) {
     Form1& f = app.form1();
-    for (auto& [i, enemy] : f.Image7.members()) {
+    for (auto& [i, enemy] : f.sprites.Image7.members()) {
         enemy->setTop(randomCell(app, 12));
         enemy->setLeft(randomCell(app, 37));
         enemy->setVisible(true).setEnabled(true);
@@ -63,14 +67,14 @@ void dealTypeB(App& app) {
 
 void placeFuelItem(App& app, int kind) {
     Form1& f = app.form1();
-    f.Image50.showPictureOf(f.Image49[kind]);
+    f.sprites.Image50.showPictureOf(f.playfieldSlots.Image49[kind]);
     f.fuelItemArmed = -1;
     RNDFUEL(app);
 }
 
 void placePowerItem(App& app, int kind) {
     Form1& f = app.form1();
-    f.Image52.showPictureOf(f.Image49[kind]);
+    f.sprites.Image52.showPictureOf(f.playfieldSlots.Image49[kind]);
     f.powerItemArmed = -1;
     RNDFUEL2(app);
 }
@@ -135,18 +139,18 @@ void Timer1_Timer(App& app) {
     dealTypeB(app);
     f.fuelItemArmed = 0;
     f.powerItemArmed = 0;
-    f.Image50.setTop(10000);
-    f.Image52.setTop(10000);
+    f.sprites.Image50.setTop(kParked);
+    f.sprites.Image52.setTop(kParked);
     dropFuelItem(app);
     dropPowerItem(app);
     // The first deal of a game ends the start-up fuel fill.
-    f.Timer3.setEnabled(false);
-    f.Image75.setPicture(nullptr).setEnabled(false).setVisible(false).setTop(6000);
-    if (f.Image21.Visible()) f.Image21.setVisible(false);
+    f.timers.Timer3.setEnabled(false);
+    f.sprites.Image75.setPicture(nullptr).setEnabled(false).setVisible(false).setTop(6000);
+    if (f.sprites.Image21.Visible()) f.sprites.Image21.setVisible(false);
 }
 
 void RNDFUEL(App& app) {
-    Element& item = app.form1().Image50;
+    Element& item = app.form1().sprites.Image50;
     app.random().reseed();
     item.setLeft(randomCell(app, 30));
     app.random().reseed();
@@ -154,7 +158,7 @@ void RNDFUEL(App& app) {
 }
 
 void RNDFUEL2(App& app) {
-    Element& item = app.form1().Image52;
+    Element& item = app.form1().sprites.Image52;
     app.random().reseed();
     item.setLeft(randomCell(app, 28));
     app.random().reseed();

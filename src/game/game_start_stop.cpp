@@ -3,6 +3,23 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/bank.h"
+#include "shell/form1/cockpit.h"
+#include "shell/form1/frame.h"
+#include "shell/form1/fuel.h"
+#include "shell/form1/level.h"
+#include "shell/form1/master_lamp.h"
+#include "shell/form1/menus.h"
+#include "shell/form1/panels.h"
+#include "shell/form1/radar.h"
+#include "shell/form1/scoreboard.h"
+#include "shell/form1/ship.h"
+#include "shell/form1/slots.h"
+#include "shell/form1/sprites.h"
+#include "shell/form1/status_lamps.h"
+#include "shell/form1/strip.h"
+#include "shell/form1/timers.h"
+#include "shell/form1/title.h"
 
 namespace velmora {
 
@@ -14,114 +31,119 @@ constexpr Color kDimLaunchLabel = 0x505000;
 constexpr Color kLitStandby = 0xC0FFFF;
 
 void hideTitleScreen(Form1& f) {
-    for (Element* e :
-         {&f.Label3, &f.Label4, &f.Label5, &f.Label6, &f.Label7, &f.Label8, &f.Label9, &f.Label29, &f.Label30})
+    // The game's name goes later, with the game-start command.
+    for (Element* e : f.title.texts())
+        if (e != &f.title.Label1) e->setVisible(false).setEnabled(false);
+    f.title.Line1.setVisible(false);
+    f.timers.Timer8.setEnabled(false);
+    for (Element* e : {&f.title.Label49, &f.title.Label51[0], &f.title.Label51[1]})
         e->setVisible(false).setEnabled(false);
-    f.Line1.setVisible(false);
-    f.Timer8.setEnabled(false);
-    for (Element* e : {&f.Label49, &f.Label51[0], &f.Label51[1]}) e->setVisible(false).setEnabled(false);
-    f.Line3.setVisible(false);
-    f.Image19.setVisible(false);
+    f.title.Line3.setVisible(false);
+    f.title.Image19.setVisible(false);
 }
 
 void showLevelPanel(Form1& f) {
-    for (Element* e : {&f.Label59, &f.Label62, &f.Label63, &f.Image5, &f.Image8[1], &f.Image2}) e->setVisible(true);
-    f.Image27.showPictureOf(f.Image26[1]);
-    f.LINE15[1].setBorderColor(0x00C0C0);
+    for (Element* e : {&f.level.Label59, &f.level.Label62, &f.level.Label63, &f.playfieldSlots.Image5,
+                       &f.playfieldSlots.Image8[1], &f.playfieldSlots.Image2})
+        e->setVisible(true);
+    f.level.Image27.showPictureOf(f.playfieldSlots.Image26[1]);
+    f.level.LINE15[1].setBorderColor(0x00C0C0);
 }
 
 void armCockpit(Form1& f) {
-    f.Picture2.setBackColor(0x202020);
-    f.Picture8.showPictureOf(f.Image29);
-    f.Label60.setVisible(true);
-    f.Line16.setBorderColor(0xFF8080);
-    for (Element* e : {&f.Line29, &f.Line30, &f.Line31}) e->setVisible(true);
+    f.panels.Picture2.setBackColor(0x202020);
+    f.panels.Picture8.showPictureOf(f.cockpit.Image29);
+    f.level.Label60.setVisible(true);
+    f.level.Line16.setBorderColor(0xFF8080);
+    for (Element* e : {&f.strip.Line29, &f.strip.Line30, &f.strip.Line31}) e->setVisible(true);
 }
 
 void menusForPlay(Form1& f) {
-    f.Gameh10.setEnabled(false);
-    f.Timer1.setEnabled(true);
-    f.Timer4.setEnabled(false);
-    f.St1.setEnabled(true);
-    f.ForB1.setEnabled(true);
-    f.Gameh1.setEnabled(false);
-    f.SelectM1.setEnabled(false);
+    f.menus.Gameh10.setEnabled(false);
+    f.timers.Timer1.setEnabled(true);
+    f.timers.Timer4.setEnabled(false);
+    f.menus.St1.setEnabled(true);
+    f.menus.ForB1.setEnabled(true);
+    f.menus.Gameh1.setEnabled(false);
+    f.menus.SelectM1.setEnabled(false);
 }
 
 void placeOpeningBalloons(Form1& f) {
-    f.Image76[1].move(3850, 4050);
-    f.Image76[0].move(f.Image6.Left() + 100, f.Image6.Top());
-    f.Image76[0].setVisible(true);
-    f.Image76[1].setVisible(true);
+    f.sprites.Image76[1].move(3850, 4050);
+    f.sprites.Image76[0].move(f.sprites.Image6.Left() + 100, f.sprites.Image6.Top());
+    f.sprites.Image76[0].setVisible(true);
+    f.sprites.Image76[1].setVisible(true);
 }
 
 void holdLogForPlay(Form1& f) {
-    f.Text1.setEnabled(false);
-    f.Set7.setChecked(false).setEnabled(false);
+    f.panels.Text1.setEnabled(false);
+    f.menus.Set7.setChecked(false).setEnabled(false);
     f.logHeld = -1;
 }
 
 void lampsForPlay(Form1& f) {
-    f.Image14.showPictureOf(f.Image15[2]);
-    f.Line14.setLine(840, 480, 1080, 240);
-    f.Label39.setForeColor(kWhite);
-    f.Label44.setForeColor(kGrey);
-    f.Label46.setForeColor(kGrey);
-    f.Image22.showPictureOf(f.Image30[0]);
-    f.Image25.showPictureOf(f.Image32[0]);
+    f.masterLamp.Image14.showPictureOf(f.cockpit.Image15[2]);
+    f.masterLamp.Line14.setLine(840, 480, 1080, 240);
+    f.masterLamp.Label39.setForeColor(kWhite);
+    f.masterLamp.Label44.setForeColor(kGrey);
+    f.masterLamp.Label46.setForeColor(kGrey);
+    f.statusLamps.Image22.showPictureOf(f.cockpit.Image30[0]);
+    f.statusLamps.Image25.showPictureOf(f.cockpit.Image32[0]);
 }
 
 void instrumentsForPlay(Form1& f) {
     f.bankLampColorText = "&H00FF8080";
-    f.Timer7.setInterval(500);
-    f.Timer7.setEnabled(true);
-    for (auto& [i, mark] : f.Label45.members()) mark->setBackColor(0x00C0C0);
-    f.Line7.setBorderColor(0xC0C0C0);
-    f.Line4.setBorderColor(0xE0E0E0);
-    f.Label32.setVisible(true);
-    for (auto& [i, ray] : f.Line5.members()) ray->setVisible(true).setBorderColor(0x80FF80);
+    f.timers.Timer7.setInterval(500);
+    f.timers.Timer7.setEnabled(true);
+    for (auto& [i, mark] : f.cockpit.Label45.members()) mark->setBackColor(0x00C0C0);
+    f.bank.Line7.setBorderColor(0xC0C0C0);
+    f.fuel.Line4.setBorderColor(0xE0E0E0);
+    f.fuel.Label32.setVisible(true);
+    for (auto& [i, ray] : f.radar.Line5.members()) ray->setVisible(true).setBorderColor(0x80FF80);
 }
 
 void parkItems(Form1& f) {
-    f.Image50.setTop(10000);
-    f.Image52.setTop(10000);
+    f.sprites.Image50.setTop(kParked);
+    f.sprites.Image52.setTop(kParked);
 }
 
 void hideOpeningBalloons(Form1& f) {
-    for (auto& [i, balloon] : f.Image76.members())
+    for (auto& [i, balloon] : f.sprites.Image76.members())
         if (balloon->Visible()) balloon->setVisible(false).setTop(7000);
 }
 
 void clearEnemies(Form1& f) {
-    for (ElementArray* group : {&f.Image1, &f.Image7, &f.Image9})
+    for (ElementArray* group : {&f.sprites.Image1, &f.sprites.Image7, &f.sprites.Image9})
         for (auto& [i, e] : group->members()) e->setPicture(nullptr);
-    f.Image6.setPicture(nullptr);
+    f.sprites.Image6.setPicture(nullptr);
 }
 
 void lampsAtRest(Form1& f) {
-    f.Image14.showPictureOf(f.Image15[0]);
-    f.Image47[0].setTop(10000);
-    f.Image47[1].setTop(120);
-    f.Label26.setForeColor(kDimLaunchLabel);
-    f.Label27.setForeColor(kDimLaunchLabel);
+    f.masterLamp.Image14.showPictureOf(f.cockpit.Image15[0]);
+    f.strip.Image47[0].setTop(kParked);
+    f.strip.Image47[1].setTop(120);
+    f.strip.Label26.setForeColor(kDimLaunchLabel);
+    f.strip.Label27.setForeColor(kDimLaunchLabel);
 }
 
 void gaugesAtRest(Form1& f) {
-    f.Label19.setCaption("---");
-    f.ProgressBar1.setValue(0);
-    f.Label10.setCaption("0");
-    f.StatusBar1.setText("");
-    f.Set7.setEnabled(true);
-    f.Line4.setLine(600, 1100, 1100, 580);
+    f.fuel.Label19.setCaption("---");
+    f.fuel.ProgressBar1.setValue(0);
+    f.fuel.Label10.setCaption("0");
+    f.frame.StatusBar1.setText("");
+    f.menus.Set7.setEnabled(true);
+    f.fuel.Line4.setLine(600, 1100, 1100, 580);
 }
 
 void threatAtRest(Form1& f) {
     f.threatIncrement = 0;
     f.attackFlashStep = 0;
-    f.Label35.setCaption("0");
-    f.Image72.showPictureOf(f.Image70[5]);
-    for (Element* e : {&f.Image71[0], &f.Image71[1], &f.Line25[0], &f.Line25[1], &f.Image18}) e->setVisible(false);
-    for (auto& [i, bar] : f.Line6.members()) bar->setVisible(false);
+    f.radar.Label35.setCaption("0");
+    f.radar.Image72.showPictureOf(f.cockpit.Image70[5]);
+    for (Element* e :
+         {&f.sprites.Image71[0], &f.sprites.Image71[1], &f.cockpit.Line25[0], &f.cockpit.Line25[1], &f.cockpit.Image18})
+        e->setVisible(false);
+    for (auto& [i, bar] : f.radar.Line6.members()) bar->setVisible(false);
 }
 
 }  // namespace
@@ -131,77 +153,77 @@ void RUN(App& app) {
     f.setKeyPreview(true);
     f.introTick = 0;
     f.loadTick = 0;
-    f.Image21.setVisible(true);
-    f.Timer3.setEnabled(true);
+    f.sprites.Image21.setVisible(true);
+    f.timers.Timer3.setEnabled(true);
     // Started during the game-over sequence, the game ends it: no board set-up
     // may come over it, and the next game over runs its sequence from the start.
-    f.Timer12.setEnabled(false);
-    f.scoreBoardTick = 0;
+    f.timers.Timer12.setEnabled(false);
+    f.scoreboard.scoreBoardTick = 0;
     hideTitleScreen(f);
-    for (Element* e : {&f.Label10, &f.Label12, &f.Ball1}) e->setVisible(true).setEnabled(true);
+    for (Element* e : {&f.fuel.Label10, &f.strip.Label12, &f.ship.Ball1}) e->setVisible(true).setEnabled(true);
     showLevelPanel(f);
     armCockpit(f);
-    for (auto& [i, ship] : f.Image9.members()) ship->setVisible(true).setEnabled(true);
+    for (auto& [i, ship] : f.sprites.Image9.members()) ship->setVisible(true).setEnabled(true);
     menusForPlay(f);
-    f.Image6.showPictureOf(f.Image4).setVisible(true);
+    f.sprites.Image6.showPictureOf(f.playfieldSlots.Image4).setVisible(true);
     placeOpeningBalloons(f);
-    f.Label1.setVisible(false).setEnabled(false);
-    f.Games1.setEnabled(false);
-    f.Picture1.setEnabled(false);
+    f.title.Label1.setVisible(false).setEnabled(false);
+    f.menus.Games1.setEnabled(false);
+    f.panels.Picture1.setEnabled(false);
     holdLogForPlay(f);
-    f.Image12.setEnabled(true).setVisible(true);
-    f.Label26.setForeColor(kLitStandby);
+    f.ship.Image12.setEnabled(true).setVisible(true);
+    f.strip.Label26.setForeColor(kLitStandby);
     lampsForPlay(f);
     f.elapsedClockOn = 255;
-    f.Ball1.move(f.Image12.Left(), f.Image12.Top());
+    f.ship.Ball1.move(f.ship.Image12.Left(), f.ship.Image12.Top());
     instrumentsForPlay(f);
     f.cornerHits = 0;
-    f.Line14.setBorderColor(0x00FF00);
+    f.masterLamp.Line14.setBorderColor(0x00FF00);
     f.menuMode = 0;
-    f.Timer5.setInterval(500);
+    f.timers.Timer5.setInterval(500);
     f.fuelItemArmed = 0;
     f.powerItemArmed = 0;
     parkItems(f);
-    for (int i = 0; i <= 4; ++i) f.Image39[i].showPictureOf(f.Image37[11 + i]);
-    f.Image77.setVisible(true);
+    for (int i = 0; i <= 4; ++i) f.strip.Image39[i].showPictureOf(f.playfieldSlots.Image37[11 + i]);
+    f.radar.Image77.setVisible(true);
     f.OLE1.play();
     f.takeFocus();
     f.OLE5.close();
     f.OLE6.close();
-    f.StatusBar1.setText("簡易ゲーム操作説明：←、→キーで移動　スペースキーで攻撃！");
+    f.frame.StatusBar1.setText("簡易ゲーム操作説明：←、→キーで移動　スペースキーで攻撃！");
     LogPlain(app, ">ゲーム開始（ゲーム実行中・・・）" + app.clock().now().atTime() + "\r\n>通常動作開始...\r\n");
 }
 
 void Stop1(App& app) {
     Form1& f = app.form1();
     f.titleFadeStep = 1;
-    f.Timer1.setEnabled(false);
-    f.Timer2.setEnabled(false);
+    f.timers.Timer1.setEnabled(false);
+    f.timers.Timer2.setEnabled(false);
     // A game left while its fuel still fills would have the fill switch the clock on again.
-    f.Timer3.setEnabled(false);
+    f.timers.Timer3.setEnabled(false);
     // A pause now would hold a game that no longer exists and leave the title without its keys.
-    f.St1.setEnabled(false);
+    f.menus.St1.setEnabled(false);
     f.setKeyPreview(true);
     clearEnemies(f);
-    f.Picture1.showPictureOf(f.Image44).setEnabled(true);
+    f.panels.Picture1.showPictureOf(f.playfieldSlots.Image44).setEnabled(true);
     f.fuelFillStep = 0;
-    f.Image12.move(3600, 5000);
+    f.ship.Image12.move(3600, 5000);
     // A shot in flight stays where it is until the score board hides it.
-    f.Timer6.setEnabled(false);
+    f.timers.Timer6.setEnabled(false);
     lampsAtRest(f);
     gaugesAtRest(f);
     parkItems(f);
     // The game-over strip comes at once: no pause before the sequence.
-    f.Picture12.showPictureOf(f.Image59);
-    f.Timer12.setEnabled(true);
+    f.panels.Picture12.showPictureOf(f.playfieldSlots.Image59);
+    f.timers.Timer12.setEnabled(true);
     threatAtRest(f);
     hideOpeningBalloons(f);
     f.cornerHits = 0;
     f.menuMode = -1;
-    f.Timer5.setInterval(500);
+    f.timers.Timer5.setInterval(500);
     for (SoundObject* o : {&f.OLE1, &f.OLE5, &f.OLE6}) o->close();
-    f.Line14.setBorderColor(0x000000);
-    f.Image35.showPictureOf(f.Image34[1]);
+    f.masterLamp.Line14.setBorderColor(0x000000);
+    f.statusLamps.Image35.showPictureOf(f.cockpit.Image34[1]);
     LogLine(app, ">ゲーム終了");
 }
 

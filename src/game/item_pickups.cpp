@@ -5,6 +5,14 @@
 #include "game/shot.h"
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/cockpit.h"
+#include "shell/form1/frame.h"
+#include "shell/form1/fuel.h"
+#include "shell/form1/slots.h"
+#include "shell/form1/sprites.h"
+#include "shell/form1/status_lamps.h"
+#include "shell/form1/strip.h"
+#include "shell/form1/timers.h"
 
 #include <span>
 
@@ -21,12 +29,12 @@ void gainMark(Form1& f, std::int16_t& count, int firstMark, int markPicture) {
         count = kMaxMarks;
         return;
     }
-    f.Image51[firstMark + count - 1].showPictureOf(f.Image49[markPicture]);
+    f.strip.Image51[firstMark + count - 1].showPictureOf(f.playfieldSlots.Image49[markPicture]);
 }
 
 void fillTenMarks(Form1& f) {
     f.reserve10Count = kMaxMarks;
-    for (int i = 0; i < kMaxMarks; ++i) f.Image51[i].showPictureOf(f.Image49[kTenMarkItem]);
+    for (int i = 0; i < kMaxMarks; ++i) f.strip.Image51[i].showPictureOf(f.playfieldSlots.Image49[kTenMarkItem]);
 }
 
 struct FuelChange {
@@ -34,10 +42,10 @@ struct FuelChange {
 };
 
 void changeFuelByBand(Form1& f, std::span<const FuelChange> bands) {
-    const double fuel = leadingNumber(f.Label10.Caption());
+    const double fuel = leadingNumber(f.fuel.Label10.Caption());
     for (const FuelChange& band : bands)
         if (inBand(fuel, band.low, band.high)) {
-            f.Label10.setCaption(formatNumber(fuel + band.amount));
+            f.fuel.Label10.setCaption(formatNumber(fuel + band.amount));
             return;
         }
 }
@@ -50,19 +58,19 @@ constexpr FuelChange kHarmfulPowerFuel[] = {
 void harm(Form1& f) {
     f.reserve10Count = 0;
     f.reserve20Count = 0;
-    for (auto& [i, mark] : f.Image51.members()) mark->setPicture(nullptr);
+    for (auto& [i, mark] : f.strip.Image51.members()) mark->setPicture(nullptr);
     changeFuelByBand(f, kHarmfulPowerFuel);
-    f.Image25.showPictureOf(f.Image32[1]);
-    f.Image22.showPictureOf(f.Image30[1]);
+    f.statusLamps.Image25.showPictureOf(f.cockpit.Image32[1]);
+    f.statusLamps.Image22.showPictureOf(f.cockpit.Image30[1]);
 }
 
 // A taken item stays armed until the next deal, so it can be "taken" again for nothing.
 void itemTaken(App& app, Element& item) {
     Form1& f = app.form1();
-    item.showPictureOf(f.Image49[kTakenItem]);
-    f.StatusBar1.setText(
+    item.showPictureOf(f.playfieldSlots.Image49[kTakenItem]);
+    f.frame.StatusBar1.setText(
         "燃料補給：予備燃料ゲージのＦの書いたマーク分だけ燃料補給できます。10パワー：Ｎキー、20パワー：Ｍキー");
-    f.Timer11.setEnabled(true);
+    f.timers.Timer11.setEnabled(true);
     POINT1(app);
     hitLampLit(f);
 }
@@ -71,27 +79,27 @@ void itemTaken(App& app, Element& item) {
 
 void testFuelItem(App& app) {
     Form1& f = app.form1();
-    if (f.fuelItemArmed != -1 || !inShotCell(f, f.Image50)) return;
-    if (f.Image50.shows(f.Image49[kTenMarkItem]))
+    if (f.fuelItemArmed != -1 || !inShotCell(f, f.sprites.Image50)) return;
+    if (f.sprites.Image50.shows(f.playfieldSlots.Image49[kTenMarkItem]))
         gainMark(f, f.reserve10Count, 0, kTenMarkItem);
-    else if (f.Image50.shows(f.Image49[kTwentyMarkItem]))
+    else if (f.sprites.Image50.shows(f.playfieldSlots.Image49[kTwentyMarkItem]))
         gainMark(f, f.reserve20Count, 3, kTwentyMarkItem);
-    itemTaken(app, f.Image50);
+    itemTaken(app, f.sprites.Image50);
 }
 
 void testPowerItem(App& app) {
     Form1& f = app.form1();
-    if (f.powerItemArmed != -1 || !inShotCell(f, f.Image52)) return;
-    if (f.Image52.shows(f.Image49[kFirstPowerItem])) {
+    if (f.powerItemArmed != -1 || !inShotCell(f, f.sprites.Image52)) return;
+    if (f.sprites.Image52.shows(f.playfieldSlots.Image49[kFirstPowerItem])) {
         fillTenMarks(f);
         changeFuelByBand(f, kFirstPowerFuel);
-    } else if (f.Image52.shows(f.Image49[kSecondPowerItem])) {
+    } else if (f.sprites.Image52.shows(f.playfieldSlots.Image49[kSecondPowerItem])) {
         fillTenMarks(f);
         changeFuelByBand(f, kSecondPowerFuel);
-    } else if (f.Image52.shows(f.Image49[kHarmfulPowerItem])) {
+    } else if (f.sprites.Image52.shows(f.playfieldSlots.Image49[kHarmfulPowerItem])) {
         harm(f);
     }
-    itemTaken(app, f.Image52);
+    itemTaken(app, f.sprites.Image52);
 }
 
 }  // namespace velmora

@@ -2,23 +2,26 @@
 
 #include "dialogs/hide.h"
 #include "game/number_text.h"
+#include "platform/key_codes.h"
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/bank.h"
+#include "shell/form1/cockpit.h"
+#include "shell/form1/fuel.h"
+#include "shell/form1/panels.h"
+#include "shell/form1/ship.h"
+#include "shell/form1/slots.h"
+#include "shell/form1/sprites.h"
+#include "shell/form1/status_lamps.h"
+#include "shell/form1/strip.h"
+#include "shell/form1/timers.h"
 #include "shell/window_size.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr int kEscape = 27;
-constexpr int kDelete = 46;
-constexpr int kLeft = 37;
-constexpr int kUp = 38;
-constexpr int kRight = 39;
-constexpr int kDown = 40;
-constexpr int kSpace = 32;
-constexpr int kN = 78;
-constexpr int kM = 77;
+using namespace keys;
 
 constexpr double kStep = 200;
 constexpr double kRightmostColumn = 7400;
@@ -26,13 +29,13 @@ constexpr double kTopRow = 2000;
 constexpr double kBottomRow = 5000;
 
 void commanderSpeaks(Form1& f) {
-    f.Image75.showPictureOf(f.Image74[0]);
-    f.Image75.move(f.Image9[1].Left() + 50, f.Image9[0].Top() - 450);
-    f.Image75.setEnabled(true).setVisible(true);
+    f.sprites.Image75.showPictureOf(f.playfieldSlots.Image74[0]);
+    f.sprites.Image75.move(f.sprites.Image9[1].Left() + 50, f.sprites.Image9[0].Top() - 450);
+    f.sprites.Image75.setEnabled(true).setVisible(true);
 }
 
 void moveShip(Form1& f, int keyCode) {
-    Element& ship = f.Image12;
+    Element& ship = f.ship.Image12;
     switch (keyCode) {
         case kLeft:
             ship.setLeft(ship.Left() - kStep);
@@ -65,24 +68,26 @@ void lean(Form1& f, int keyCode) {
     const bool left = keyCode == kLeft;
     const int outer = left ? 0 : 6;
     const int step = left ? 1 : -1;
-    f.Label37[outer].setBackColor(0xC0FFFF);
-    f.Label37[outer + step].setBackColor(0x80FFFF);
-    f.Label37[outer + 2 * step].setBackColor(0x00FFFF);
-    f.Label37[3].setBackColor(0x00C0C0);
+    f.bank.Label37[outer].setBackColor(0xC0FFFF);
+    f.bank.Label37[outer + step].setBackColor(0x80FFFF);
+    f.bank.Label37[outer + 2 * step].setBackColor(0x00FFFF);
+    f.bank.Label37[3].setBackColor(0x00C0C0);
     if (left)
-        f.Line7.setLine(240, 600, 1320, 360);
+        f.bank.Line7.setLine(240, 600, 1320, 360);
     else
-        f.Line7.setLine(240, 360, 1320, 600);
+        f.bank.Line7.setLine(240, 360, 1320, 600);
 }
 
-bool inShipCell(const Form1& f, const Element& e) { return e.Left() == f.Image12.Left() && e.Top() == f.Image12.Top(); }
+bool inShipCell(const Form1& f, const Element& e) {
+    return e.Left() == f.ship.Image12.Left() && e.Top() == f.ship.Image12.Top();
+}
 
 void testCollisions(App& app) {
     Form1& f = app.form1();
-    for (ElementArray* enemies : {&f.Image1, &f.Image7})
+    for (ElementArray* enemies : {&f.sprites.Image1, &f.sprites.Image7})
         for (auto& [i, enemy] : enemies->members())
             if (inShipCell(f, *enemy)) {
-                f.Picture13.move(0, 0).setVisible(true);
+                f.panels.Picture13.move(0, 0).setVisible(true);
                 KEYMISS(app);
             }
 }
@@ -90,25 +95,25 @@ void testCollisions(App& app) {
 void shipKey(App& app, int keyCode) {
     Form1& f = app.form1();
     moveShip(f, keyCode);
-    if (!f.Timer6.Enabled()) f.Ball1.move(f.Image12.Left(), f.Image12.Top());
-    if ((keyCode == kLeft || keyCode == kRight) && f.Timer2.Enabled()) lean(f, keyCode);
+    if (!f.timers.Timer6.Enabled()) f.ship.Ball1.move(f.ship.Image12.Left(), f.ship.Image12.Top());
+    if ((keyCode == kLeft || keyCode == kRight) && f.timers.Timer2.Enabled()) lean(f, keyCode);
     testCollisions(app);
-    for (auto& [i, balloon] : f.Image76.members())
+    for (auto& [i, balloon] : f.sprites.Image76.members())
         if (balloon->Visible()) balloon->setVisible(false).setTop(7000);
 }
 
 void fire(Form1& f) {
-    f.Timer6.setEnabled(true);
-    f.Ball1.showPictureOf(f.Image13[0]);
-    f.Label26.setForeColor(0x505000);
-    f.Label27.setForeColor(0xC0C0FF);
+    f.timers.Timer6.setEnabled(true);
+    f.ship.Ball1.showPictureOf(f.playfieldSlots.Image13[0]);
+    f.strip.Label26.setForeColor(0x505000);
+    f.strip.Label27.setForeColor(0xC0C0FF);
 }
 
 // Marks are spent from the last one gained; firstMark is the index of the key's first mark.
 void spendReserve(Form1& f, std::int16_t& count, int firstMark, double fuel) {
     if (count <= 0) return;
-    addToNumberText(f.Label10, fuel);
-    f.Image51[firstMark + count - 1].setPicture(nullptr);
+    addToNumberText(f.fuel.Label10, fuel);
+    f.strip.Image51[firstMark + count - 1].setPicture(nullptr);
     --count;
 }
 
@@ -144,12 +149,12 @@ constexpr FuelBand kCollisionPenalties[] = {
 
 void KEYMISS(App& app) {
     Form1& f = app.form1();
-    f.Image25.showPictureOf(f.Image32[1]);
-    f.Image22.showPictureOf(f.Image30[1]);
-    const double fuel = leadingNumber(f.Label10.Caption());
+    f.statusLamps.Image25.showPictureOf(f.cockpit.Image32[1]);
+    f.statusLamps.Image22.showPictureOf(f.cockpit.Image30[1]);
+    const double fuel = leadingNumber(f.fuel.Label10.Caption());
     for (const FuelBand& band : kCollisionPenalties)
         if (inBand(fuel, band.low, band.high)) {
-            f.Label10.setCaption(formatNumber(fuel - band.penalty));
+            f.fuel.Label10.setCaption(formatNumber(fuel - band.penalty));
             return;
         }
 }

@@ -3,6 +3,10 @@
 #include "game/number_text.h"
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/level.h"
+#include "shell/form1/slots.h"
+#include "shell/form1/strip.h"
+#include "shell/form1/timers.h"
 
 #include <array>
 #include <cstdint>
@@ -67,11 +71,12 @@ void showScoreDigits(Form1& f, const std::string& score) {
     if (score.empty()) return;
     const int n = static_cast<int>(score.size());
     for (int k = 1; k <= 6; ++k) {
-        Element& position = f.Image38[6 - k];
+        Element& position = f.strip.Image38[6 - k];
         if (k <= n)
-            position.showPictureOf(f.Image36[digitOf(score[static_cast<std::size_t>(n - k)], kBlankDigit)]);
+            position.showPictureOf(
+                f.playfieldSlots.Image36[digitOf(score[static_cast<std::size_t>(n - k)], kBlankDigit)]);
         else
-            position.showPictureOf(f.Image36[kBlankDigit]);
+            position.showPictureOf(f.playfieldSlots.Image36[kBlankDigit]);
     }
 }
 
@@ -83,17 +88,19 @@ void updateNextLevelScore(Form1& f, double score) {
 
 void showRemainingPoints(Form1& f, double score) {
     if (score >= kTopThreshold) {
-        for (auto& [i, position] : f.Image39.members()) position->showPictureOf(f.Image37[kUnderscore]);
+        for (auto& [i, position] : f.strip.Image39.members())
+            position->showPictureOf(f.playfieldSlots.Image37[kUnderscore]);
         return;
     }
     const std::string missing = formatNumber(f.nextLevelScore - score);
     const int n = static_cast<int>(missing.size());
     for (int k = 1; k <= 5; ++k) {
-        Element& position = f.Image39[11 - k];
+        Element& position = f.strip.Image39[11 - k];
         if (k <= n)
-            position.showPictureOf(f.Image37[digitOf(missing[static_cast<std::size_t>(n - k)], kBlankCharacter)]);
+            position.showPictureOf(
+                f.playfieldSlots.Image37[digitOf(missing[static_cast<std::size_t>(n - k)], kBlankCharacter)]);
         else
-            position.showPictureOf(f.Image37[kBlankCharacter]);
+            position.showPictureOf(f.playfieldSlots.Image37[kBlankCharacter]);
     }
 }
 
@@ -104,16 +111,16 @@ void showLevel(Form1& f, double score) {
     f.pointsLeader = level.leader;
     f.pointsTypeB = level.typeB;
     f.pointsTypeA = level.typeA;
-    f.Timer1.setInterval(level.dealInterval);
-    f.Label60.setCaption(level.next);
-    f.Label59.setCaption(level.leaderRow);
-    f.Label62.setCaption(level.typeBRow);
-    f.Label63.setCaption(level.typeARow);
-    f.Image27.showPictureOf(f.Image26[n]);
+    f.timers.Timer1.setInterval(level.dealInterval);
+    f.level.Label60.setCaption(level.next);
+    f.level.Label59.setCaption(level.leaderRow);
+    f.level.Label62.setCaption(level.typeBRow);
+    f.level.Label63.setCaption(level.typeARow);
+    f.level.Image27.showPictureOf(f.playfieldSlots.Image26[n]);
     for (int bar = 1; bar <= 9; ++bar) {
         bool lit = bar <= n;
         Color color = bar <= 6 ? (lit ? 0x00C0C0 : 0x004040) : (lit ? 0x0000C0 : 0x000040);
-        f.LINE15[bar].setBorderColor(color);
+        f.level.LINE15[bar].setBorderColor(color);
     }
 }
 
@@ -121,7 +128,7 @@ void showLevel(Form1& f, double score) {
 
 void Point2(App& app) {
     Form1& f = app.form1();
-    const std::string& score = f.Label12.Caption();
+    const std::string& score = f.strip.Label12.Caption();
     showScoreDigits(f, score);
     updateNextLevelScore(f, leadingNumber(score));
     showRemainingPoints(f, leadingNumber(score));

@@ -4,10 +4,12 @@
 #include "dialogs/version.h"
 #include "game/game.h"
 #include "machines/machine_select.h"
+#include "platform/key_codes.h"
 #include "scoreboard/scoreboard.h"
 #include "shell/app.h"
 #include "shell/exit.h"
 #include "shell/form1.h"
+#include "shell/form1/title.h"
 #include "shell/title.h"
 
 
@@ -15,15 +17,13 @@ namespace velmora {
 
 namespace {
 
-constexpr int kEnter = 13;
-constexpr int kUp = 38;
-constexpr int kDown = 40;
+using namespace keys;
 constexpr int kEntries = 6;
 
 void showEntry(Form1& f) {
     if (f.menuCursor < 1 || f.menuCursor > kEntries) return;
     pointAtEntry(f, f.menuCursor);
-    f.Image19.setVisible(true);
+    f.title.Image19.setVisible(true);
 }
 
 void runEntry(App& app) {

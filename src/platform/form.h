@@ -119,6 +119,13 @@ public:
 
     template <class T>
     void variable(const std::string& name, T& ref);
+    // A window-level variable the window keeps itself, declared and registered in one place.
+    template <class T>
+    T& newVariable(const std::string& name, T initial) {
+        auto& held = *static_cast<T*>(heldVariables_.emplace_back(std::make_shared<T>(std::move(initial))).get());
+        variable(name, held);
+        return held;
+    }
     void object(const std::string& name, std::map<std::string, Element::Accessor> props) {
         objects_[name] = std::move(props);
     }
@@ -150,6 +157,7 @@ private:
     std::vector<std::unique_ptr<MenuEntry>> menuBar_;
     std::map<std::string, MenuEntry*> menus_;
     std::map<std::string, Element::Accessor> variables_;
+    std::vector<std::shared_ptr<void>> heldVariables_;
     std::map<std::string, std::map<std::string, Element::Accessor>> objects_;
 };
 

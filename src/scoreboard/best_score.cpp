@@ -5,14 +5,15 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/scoreboard.h"
 
 namespace velmora {
 
 void Reset(App& app) {
     Form1& f = app.form1();
-    f.highScore = 0;
-    f.Label21.setCaption("0");
-    f.Label22[1].setCaption("0");
+    f.scoreboard.highScore = 0;
+    f.scoreboard.Label21.setCaption("0");
+    f.scoreboard.Label22[1].setCaption("0");
 }
 
 void HS1_Click(App& app) {

@@ -7,6 +7,15 @@
 
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/cockpit.h"
+#include "shell/form1/fuel.h"
+#include "shell/form1/level.h"
+#include "shell/form1/panels.h"
+#include "shell/form1/radar.h"
+#include "shell/form1/scoreboard.h"
+#include "shell/form1/slots.h"
+#include "shell/form1/sprites.h"
+#include "shell/form1/strip.h"
 
 #include <algorithm>
 #include <array>
@@ -33,10 +42,10 @@ struct Rank {
 };
 
 const Rank kRanks[] = {
-    {9999, [](Form1& f) -> Element& { return f.Image69[2]; }, {-200, 1800}, {-200, 1900}},
-    {99999, [](Form1& f) -> Element& { return f.Image69[1]; }, {0, 1700}, {0, 2000}},
-    {199999, [](Form1& f) -> Element& { return f.Image61[1]; }, {5300, 1700}, {5300, 2000}},
-    {999999, [](Form1& f) -> Element& { return f.Image69[0]; }, {3300, 2200}, {2300, 2200}},
+    {9999, [](Form1& f) -> Element& { return f.scoreboard.Image69[2]; }, {-200, 1800}, {-200, 1900}},
+    {99999, [](Form1& f) -> Element& { return f.scoreboard.Image69[1]; }, {0, 1700}, {0, 2000}},
+    {199999, [](Form1& f) -> Element& { return f.scoreboard.Image61[1]; }, {5300, 1700}, {5300, 2000}},
+    {999999, [](Form1& f) -> Element& { return f.scoreboard.Image69[0]; }, {3300, 2200}, {2300, 2200}},
 };
 
 struct Path {
@@ -52,28 +61,28 @@ const Path kBestScorePath{{12, 14, 16, 18, 20, 22}, 25};
 void putDigits(Form1& f, const std::string& text, ElementArray& digits) {
     for (int k = 1; k <= 6 && k <= static_cast<int>(text.size()); ++k) {
         char c = text[text.size() - k];
-        if (c >= '0' && c <= '9') f.Image56[7 - k].showPictureOf(digits[c - '0']);
+        if (c >= '0' && c <= '9') f.scoreboard.Image56[7 - k].showPictureOf(digits[c - '0']);
     }
 }
 
-void prepareBanner(Form1& f) { f.Image56[7].move(-120, 3600).showPictureOf(f.Image53[12]); }
+void prepareBanner(Form1& f) { f.scoreboard.Image56[7].move(-120, 3600).showPictureOf(f.scoreboard.Image53[12]); }
 
 void showTitle(Form1& f, Element& picture, double top) {
-    f.Image56[0].showPictureOf(picture).move(2040, top).setVisible(true);
+    f.scoreboard.Image56[0].showPictureOf(picture).move(2040, top).setVisible(true);
 }
 
 void prepareRank(Form1& f, double score, bool afterGame) {
     for (const Rank& r : kRanks) {
         if (score > r.upTo) continue;
         Place at = afterGame ? r.afterGame : r.ofBest;
-        f.Image56[8].showPictureOf(r.slot(f)).move(at.left, at.top);
+        f.scoreboard.Image56[8].showPictureOf(r.slot(f)).move(at.left, at.top);
         return;
     }
 }
 
 void showBoardBackground(Form1& f) {
-    f.Picture1.showPictureOf(f.Image57[0]);
-    f.Picture12.showPictureOf(f.Image57[1]);
+    f.panels.Picture1.showPictureOf(f.scoreboard.Image57[0]);
+    f.panels.Picture12.showPictureOf(f.scoreboard.Image57[1]);
 }
 
 // The record fits its variable whatever the score text holds.
@@ -85,68 +94,73 @@ std::int32_t asRecord(double score) {
 
 // A score equal to the best counts as a new best, so the first game always sets it.
 void recordBest(Form1& f, double score) {
-    if (score >= f.highScore) {
-        f.highScore = asRecord(score);
-        f.Label21.setCaption(f.Label12.Caption());
-        f.Label22[1].setCaption(f.Label12.Caption());
-        f.Label22[0].setForeColor(0x80B0CC);
-        f.Label22[1].setForeColor(0x90A0CC);
+    if (score >= f.scoreboard.highScore) {
+        f.scoreboard.highScore = asRecord(score);
+        f.scoreboard.Label21.setCaption(f.strip.Label12.Caption());
+        f.scoreboard.Label22[1].setCaption(f.strip.Label12.Caption());
+        f.scoreboard.Label22[0].setForeColor(0x80B0CC);
+        f.scoreboard.Label22[1].setForeColor(0x90A0CC);
     } else {
-        f.Label22[0].setForeColor(0xCCA0AC);
-        f.Label22[1].setForeColor(0xC0C0AA);
+        f.scoreboard.Label22[0].setForeColor(0xCCA0AC);
+        f.scoreboard.Label22[1].setForeColor(0xC0C0AA);
     }
 }
 
 void clearPlayfieldForGameOver(Form1& f) {
-    f.Picture13.setLeft(10000).setVisible(false);
-    for (Element* e : {&f.Image18, &f.Image75, &f.Image76[0], &f.Image76[1], &f.Label34}) e->setVisible(false);
-    for (auto& [i, beam] : f.Line25.members()) beam->setVisible(false);
-    for (auto& [i, spoke] : f.Line5.members()) spoke->setVisible(false);
+    f.panels.Picture13.setLeft(kParked).setVisible(false);
+    for (Element* e :
+         {&f.cockpit.Image18, &f.sprites.Image75, &f.sprites.Image76[0], &f.sprites.Image76[1], &f.radar.Label34})
+        e->setVisible(false);
+    for (auto& [i, beam] : f.cockpit.Line25.members()) beam->setVisible(false);
+    for (auto& [i, spoke] : f.radar.Line5.members()) spoke->setVisible(false);
 }
 
 void gameScoreContents(Form1& f) {
-    double score = strictNumber(f.Label12.Caption());
+    double score = strictNumber(f.strip.Label12.Caption());
     recordBest(f, score);
     showBoardBackground(f);
-    for (Element* e : {&f.Image60, &f.Label22[0], &f.Label22[1]}) e->setVisible(true).setEnabled(true);
-    putDigits(f, f.Label12.Caption(), f.Image53);
+    for (Element* e : {&f.scoreboard.Image60, &f.scoreboard.Label22[0], &f.scoreboard.Label22[1]})
+        e->setVisible(true).setEnabled(true);
+    putDigits(f, f.strip.Label12.Caption(), f.scoreboard.Image53);
     prepareBanner(f);
-    showTitle(f, f.Image53[11], 800);
+    showTitle(f, f.scoreboard.Image53[11], 800);
     prepareRank(f, score, true);
 }
 
 void bestScoreContents(Form1& f) {
     showBoardBackground(f);
-    f.Label21.setCaption(f.Label22[1].Caption());
-    putDigits(f, f.Label21.Caption(), f.Image68);
+    f.scoreboard.Label21.setCaption(f.scoreboard.Label22[1].Caption());
+    putDigits(f, f.scoreboard.Label21.Caption(), f.scoreboard.Image68);
     prepareBanner(f);
-    showTitle(f, f.Image68[10], 550);
-    prepareRank(f, strictNumber(f.Label21.Caption()), false);
+    showTitle(f, f.scoreboard.Image68[10], 550);
+    prepareRank(f, strictNumber(f.scoreboard.Label21.Caption()), false);
 }
 
 // A slot without a digit leaves a gap that the banner takes over at once.
 void revealDigit(Form1& f, int slot) {
-    Element& digit = f.Image56[slot];
+    Element& digit = f.scoreboard.Image56[slot];
     digit.move(600 + 960 * (slot - 1), 2080).setVisible(true);
-    if (!digit.Picture()) f.Image56[7].setVisible(true);
+    if (!digit.Picture()) f.scoreboard.Image56[7].setVisible(true);
     // The rookie's rank comes with the fifth place, the pilot's with the sixth.
-    if ((slot == 2 && f.Image56[8].shows(f.Image69[2])) || (slot == 1 && f.Image56[8].shows(f.Image69[1])))
-        f.Image56[8].setVisible(true);
+    if ((slot == 2 && f.scoreboard.Image56[8].shows(f.scoreboard.Image69[2])) ||
+        (slot == 1 && f.scoreboard.Image56[8].shows(f.scoreboard.Image69[1])))
+        f.scoreboard.Image56[8].setVisible(true);
 }
 
 void finish(Form1& f) {
-    f.Image56[7].setVisible(true);
-    f.Image56[8].setVisible(true);
-    if (f.Image27.shows(f.Image26[9])) f.Image56[9].showPictureOf(f.Image62).move(3250, 3800).setVisible(true);
+    f.scoreboard.Image56[7].setVisible(true);
+    f.scoreboard.Image56[8].setVisible(true);
+    if (f.level.Image27.shows(f.playfieldSlots.Image26[9]))
+        f.scoreboard.Image56[9].showPictureOf(f.scoreboard.Image62).move(3250, 3800).setVisible(true);
 }
 
 }  // namespace
 
 void Timer12_Timer(App& app) {
     Form1& f = app.form1();
-    if (f.scoreBoardTick >= kLastStep) return;
-    int step = ++f.scoreBoardTick;
-    bool afterGame = f.Label2.Visible();
+    if (f.scoreboard.scoreBoardTick >= kLastStep) return;
+    int step = ++f.scoreboard.scoreBoardTick;
+    bool afterGame = f.fuel.Label2.Visible();
     const Path& path = afterGame ? kGameOverPath : kBestScorePath;
 
     if (step == 1) {
@@ -154,7 +168,7 @@ void Timer12_Timer(App& app) {
         if (afterGame)
             clearPlayfieldForGameOver(f);
         else
-            f.scoreBoardTick = 9;
+            f.scoreboard.scoreBoardTick = 9;
     } else if (step == 10) {
         HighS(app);
     } else if (step == 11) {

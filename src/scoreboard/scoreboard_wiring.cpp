@@ -5,15 +5,18 @@
 
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/menus.h"
+#include "shell/form1/scoreboard.h"
+#include "shell/form1/timers.h"
 
 namespace velmora {
 
 void wireScoreboard(App& app, Form1& f) {
-    f.Timer12.onTick = [&app] { Timer12_Timer(app); };
-    f.Gameh1.onClick = [&app] { OpenScoreBoard(app); };
-    f.Gameh10.onClick = [&app] { OpenScoreBoard(app); };
-    f.HS1.onClick = [&app] { HS1_Click(app); };
-    f.Image67[0].onClick = [&app] { HighSE(app); };
+    f.timers.Timer12.onTick = [&app] { Timer12_Timer(app); };
+    f.menus.Gameh1.onClick = [&app] { OpenScoreBoard(app); };
+    f.menus.Gameh10.onClick = [&app] { OpenScoreBoard(app); };
+    f.menus.HS1.onClick = [&app] { HS1_Click(app); };
+    f.scoreboard.Image67[0].onClick = [&app] { HighSE(app); };
 }
 
 }  // namespace velmora

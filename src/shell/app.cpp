@@ -3,8 +3,9 @@
 #include "dialogs/dialogs_wiring.h"
 #include "dialogs/form2.h"
 #include "dialogs/form5.h"
-#include "dialogs/version.h"
 #include "dialogs/form7.h"
+#include "dialogs/version.h"
+#include "platform/key_codes.h"
 #include "shell/form1.h"
 #include "shell/wiring.h"
 
@@ -81,7 +82,7 @@ void App::keyDown(int code) {
     if (ended_ || !form1_) return;
     deliver("key " + std::to_string(code), [this, code] {
         // Esc and Delete act in every state; other keys only while key preview is on.
-        if ((form1_->KeyPreview() || code == 27 || code == 46) && form1_->onKeyDown) form1_->onKeyDown(code);
+        if ((form1_->KeyPreview() || keys::actsInEveryState(code)) && form1_->onKeyDown) form1_->onKeyDown(code);
     });
 }
 

@@ -2,11 +2,15 @@
 
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/menus.h"
+#include "shell/form1/panels.h"
 
 namespace velmora {
 
+Element& eventLog(Form1& f) { return f.panels.Text1; }
+
 // Text1 keeps only its newest kLogLinesKept lines, so a line costs the same after hours of play.
-void LogPlain(App& app, const std::string& text) { app.form1().Text1.prependText(text); }
+void LogPlain(App& app, const std::string& text) { app.form1().panels.Text1.prependText(text); }
 
 void LogLine(App& app, const std::string& message) {
     LogPlain(app, message + app.clock().now().atTime() + "\r\n");
@@ -14,16 +18,16 @@ void LogLine(App& app, const std::string& message) {
 
 void LogBanner(App& app) {
     const std::string border = "+" + std::string(79, '-') + "+";
-    app.form1().Text1.setText("\r\n" + border + "\r\n\r\n\r\n" + border);
+    app.form1().panels.Text1.setText("\r\n" + border + "\r\n\r\n\r\n" + border);
 }
 
 void Set7_Click(App& app) {
     Form1& f = app.form1();
     bool hold = f.logHeld == 0;
     f.logHeld = hold ? -1 : 0;
-    f.Set7.setChecked(!hold);
-    f.Text1.setEnabled(!hold);
-    f.Text1.setMousePointer(hold ? Pointer::Default : Pointer::Custom);
+    f.menus.Set7.setChecked(!hold);
+    f.panels.Text1.setEnabled(!hold);
+    f.panels.Text1.setMousePointer(hold ? Pointer::Default : Pointer::Custom);
     LogLine(app, hold ? ">処理確認画面、スクロール　HOLD" : ">処理確認画面、スクロール　FREE");
 }
 

@@ -5,6 +5,11 @@
 namespace velmora {
 
 class App;
+class Element;
+class Form1;
+
+// The log's box, for those outside the game that read or fill it whole.
+Element& eventLog(Form1& f);
 
 // Puts the message, the time " At hh:nn:ss am/pm" and a line break on top of the log.
 void LogLine(App& app, const std::string& message);

@@ -3,6 +3,8 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/intro.h"
+#include "shell/form1/panels.h"
 #include "shell/title.h"
 
 #include <string>
@@ -17,13 +19,13 @@ std::string runningMinutes(App& app) {
 
 void showFarewellPanel(App& app) {
     Form1& f = app.form1();
-    for (Element* e : {&f.Label55, &f.Label52, &f.Picture11}) e->setVisible(false);
-    f.Image42.setVisible(true);
-    for (auto& [i, lamp] : f.Image64.members()) lamp->setVisible(false);
-    f.Image63.setVisible(false);
-    f.Picture10.showPictureOf(f.Picture9);
-    f.Picture10.move(0, 0);
-    f.Picture10.setVisible(true);
+    for (Element* e : {&f.intro.Label55, &f.intro.Label52, &f.intro.Picture11}) e->setVisible(false);
+    f.intro.Image42.setVisible(true);
+    for (auto& [i, lamp] : f.intro.Image64.members()) lamp->setVisible(false);
+    f.intro.Image63.setVisible(false);
+    f.panels.Picture10.showPictureOf(f.panels.Picture9);
+    f.panels.Picture10.move(0, 0);
+    f.panels.Picture10.setVisible(true);
 }
 
 bool confirmExit(App& app) {

@@ -1,74 +1,119 @@
 #include "shell/form1.h"
 
+#include "shell/form1/bank.h"
+#include "shell/form1/cockpit.h"
+#include "shell/form1/frame.h"
+#include "shell/form1/fuel.h"
+#include "shell/form1/intro.h"
+#include "shell/form1/level.h"
+#include "shell/form1/machine_readout.h"
+#include "shell/form1/machines.h"
+#include "shell/form1/master_lamp.h"
+#include "shell/form1/menus.h"
+#include "shell/form1/others.h"
+#include "shell/form1/panels.h"
+#include "shell/form1/radar.h"
+#include "shell/form1/scoreboard.h"
+#include "shell/form1/ship.h"
+#include "shell/form1/slots.h"
+#include "shell/form1/sprites.h"
+#include "shell/form1/status_lamps.h"
+#include "shell/form1/strip.h"
+#include "shell/form1/timers.h"
+#include "shell/form1/title.h"
+
 namespace velmora {
 
+struct Form1::Groups {
+    explicit Groups(Form& f)
+        : panels(Form1Panels::build(f)),
+          frame(Form1Frame::build(f)),
+          timers(Form1Timers::build(f)),
+          menus(Form1Menus::build(f)),
+          radar(Form1Radar::build(f, panels.Picture2)),
+          fuel(Form1Fuel::build(f, panels.Picture3)),
+          bank(Form1Bank::build(f, panels.Picture4)),
+          masterLamp(Form1MasterLamp::build(f, panels.Picture5)),
+          machineReadout(Form1MachineReadout::build(f, panels.Picture6)),
+          level(Form1Level::build(f, panels.Picture7)),
+          statusLamps(Form1StatusLamps::build(f, panels.Picture8)),
+          others(Form1Others::build(f, panels.Picture9)),
+          cockpit(Form1Cockpit::build(f, panels.Picture1, radar, bank, masterLamp, level, statusLamps)),
+          ship(Form1Ship::build(f, panels.Picture1)),
+          sprites(Form1Sprites::build(f, panels.Picture1)),
+          strip(Form1Strip::build(f, panels.Picture12)),
+          playfieldSlots(Form1Slots::build(f, panels.Picture7, ship, sprites, strip)),
+          title(Form1Title::build(f, panels.Picture1, panels.Picture12)),
+          machines(Form1Machines::build(f, panels.Picture1)),
+          scoreboard(Form1Scoreboard::build(f, panels.Picture1, panels.Picture12)),
+          intro(Form1Intro::build(f, panels.Picture10)) {}
+
+    Form1Panels panels;
+    Form1Frame frame;
+    Form1Timers timers;
+    Form1Menus menus;
+    Form1Radar radar;
+    Form1Fuel fuel;
+    Form1Bank bank;
+    Form1MasterLamp masterLamp;
+    Form1MachineReadout machineReadout;
+    Form1Level level;
+    Form1StatusLamps statusLamps;
+    Form1Others others;
+    Form1Cockpit cockpit;
+    Form1Ship ship;
+    Form1Sprites sprites;
+    Form1Strip strip;
+    Form1Slots playfieldSlots;
+    Form1Title title;
+    Form1Machines machines;
+    Form1Scoreboard scoreboard;
+    Form1Intro intro;
+};
+
 Form1::Form1(Scheduler& scheduler, MusicPlayer& music)
-    : Form(scheduler, "Form1"), Form1Panels(static_cast<Form&>(*this)), Form1Timers(static_cast<Form&>(*this)),
-      Form1Menus(static_cast<Form&>(*this)), Form1Cockpit(*this, *this), Form1Playfield(*this, *this),
-      Form1Title(*this, *this), Form1Machines(*this, *this),
-      Form1Scoreboard(*this, *this), Form1Intro(*this, *this),
-      OLE1(music, "OLE1"), OLE2(music, "OLE2"), OLE3(music, "OLE3"), OLE4(music, "OLE4"), OLE5(music, "OLE5"),
+    : Form(scheduler, "Form1"),
+      groups_(std::make_unique<Groups>(*this)),
+      panels(groups_->panels),
+      frame(groups_->frame),
+      timers(groups_->timers),
+      menus(groups_->menus),
+      radar(groups_->radar),
+      fuel(groups_->fuel),
+      bank(groups_->bank),
+      masterLamp(groups_->masterLamp),
+      machineReadout(groups_->machineReadout),
+      level(groups_->level),
+      statusLamps(groups_->statusLamps),
+      others(groups_->others),
+      cockpit(groups_->cockpit),
+      ship(groups_->ship),
+      sprites(groups_->sprites),
+      strip(groups_->strip),
+      playfieldSlots(groups_->playfieldSlots),
+      title(groups_->title),
+      machines(groups_->machines),
+      scoreboard(groups_->scoreboard),
+      intro(groups_->intro),
+      OLE1(music, "OLE1"),
+      OLE2(music, "OLE2"),
+      OLE3(music, "OLE3"),
+      OLE4(music, "OLE4"),
+      OLE5(music, "OLE5"),
       OLE6(music, "OLE6") {
     setCaption("VELMORA");
     setCentred(true);
-    setIcon(Image16[2].Picture());
+    setIcon(frame.Image16[2].Picture());
     setBackColor(0x000000);
     setMousePointer(Pointer::Custom);
-    Picture8.showPictureOf(Image28);
-    Image12.showPictureOf(Option1[0]);  // machine 0 is the ship at start
+    panels.Picture8.showPictureOf(cockpit.Image28);
+    ship.Image12.showPictureOf(machines.Option1[0]);  // machine 0 is the ship at start
 
     for (SoundObject* o : soundObjects())
         object(o->name(), {{"isRunning", {ValueType::Boolean, [o] { return Value::ofBool(o->isRunning()); }, {}}},
                            {"sourcePath", {ValueType::Text, [o] { return Value::ofText(o->sourcePath()); }, {}}}});
-
-    variable("logHeld", logHeld);
-    variable("paused", paused);
-    variable("fuelResetPending", fuelResetPending);
-    variable("soundSwitch", soundSwitch);
-    variable("menuMode", menuMode);
-    variable("menuCursor", menuCursor);
-    variable("blinkPhase", blinkPhase);
-    variable("respawnPhase", respawnPhase);
-    variable("typeAHitPending", typeAHitPending);
-    variable("typeAHitIndex", typeAHitIndex);
-    variable("typeBHitPending", typeBHitPending);
-    variable("typeBHitIndex", typeBHitIndex);
-    variable("pointsLeader", pointsLeader);
-    variable("pointsTypeB", pointsTypeB);
-    variable("pointsTypeA", pointsTypeA);
-    variable("nextLevelScore", nextLevelScore);
-    variable("fuelItemArmed", fuelItemArmed);
-    variable("powerItemArmed", powerItemArmed);
-    variable("formationPhase", formationPhase);
-    variable("cornerHits", cornerHits);
-    variable("reserve10Count", reserve10Count);
-    variable("reserve20Count", reserve20Count);
-    variable("elapsedClockOn", elapsedClockOn);
-    variable("elapsedMinutes", elapsedMinutes);
-    variable("elapsedSeconds", elapsedSeconds);
-    variable("fuelFillStep", fuelFillStep);
-    variable("threatIncrement", threatIncrement);
-    variable("attackFlashStep", attackFlashStep);
-    variable("lockTop", lockTop);
-    variable("lockLeft", lockLeft);
-    variable("bankSweepStep", bankSweepStep);
-    variable("bankLampColorText", bankLampColorText);
-    variable("focusButtonLit", focusButtonLit);
-    variable("titleRed", titleRed);
-    variable("titleGreen", titleGreen);
-    variable("titleBlue", titleBlue);
-    variable("titleFadeStep", titleFadeStep);
-    variable("underlineStep", underlineStep);
-    variable("underlineRunning", underlineRunning);
-    variable("menuPulseStep", menuPulseStep);
-    variable("menuPulseRed", menuPulseRed);
-    variable("menuPulseGreen", menuPulseGreen);
-    variable("menuPulseBlue", menuPulseBlue);
-    variable("introTick", introTick);
-    variable("loadTick", loadTick);
-    variable("introSkip1Armed", introSkip1Armed);
-    variable("introSkip2Armed", introSkip2Armed);
-    variable("loadBarShade", loadBarShade);
 }
+
+Form1::~Form1() = default;
 
 }  // namespace velmora

@@ -3,24 +3,27 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/menus.h"
+#include "shell/form1/timers.h"
+#include "shell/form1/title.h"
 
 namespace velmora {
 
 namespace {
 
 void halt(Form1& f) {
-    f.Timer1.setEnabled(false);
-    f.Timer2.setEnabled(false);
-    f.Image58.setVisible(true);
-    f.ForB1.setEnabled(false);
+    f.timers.Timer1.setEnabled(false);
+    f.timers.Timer2.setEnabled(false);
+    f.title.Image58.setVisible(true);
+    f.menus.ForB1.setEnabled(false);
     f.setKeyPreview(false);
 }
 
 void carryOn(Form1& f) {
-    f.Timer1.setEnabled(true);
-    f.Timer2.setEnabled(true);
-    f.Image58.setVisible(false);
-    f.ForB1.setEnabled(true);
+    f.timers.Timer1.setEnabled(true);
+    f.timers.Timer2.setEnabled(true);
+    f.title.Image58.setVisible(false);
+    f.menus.ForB1.setEnabled(true);
     f.setKeyPreview(true);
 }
 
@@ -42,7 +45,7 @@ void St2(App& app) {
 
 void Form_LostFocus(App& app) {
     Form1& f = app.form1();
-    if (!f.Timer1.Enabled()) return;
+    if (!f.timers.Timer1.Enabled()) return;
     halt(f);
     LogLine(app, ">ゲーム画面にフォーカスが無いので自動PAUSEを実行しました。");
     app.system().beep();
@@ -50,7 +53,7 @@ void Form_LostFocus(App& app) {
 
 void Form_GotFocus(App& app) {
     Form1& f = app.form1();
-    if (!f.Image58.Visible()) return;
+    if (!f.title.Image58.Visible()) return;
     carryOn(f);
     LogLine(app, ">ゲーム画面にフォーカスが戻りました。自動PAUSE解除");
 }

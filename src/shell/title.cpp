@@ -3,6 +3,11 @@
 #include "game/game.h"
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/cockpit.h"
+#include "shell/form1/panels.h"
+#include "shell/form1/radar.h"
+#include "shell/form1/sprites.h"
+#include "shell/form1/title.h"
 
 #include <array>
 
@@ -44,13 +49,13 @@ constexpr std::array<EntryLook, 6> kEntries{{{3120, "GAME START !!"},
 void pointAtEntry(Form1& f, int entry) {
     const EntryLook& look = kEntries[static_cast<std::size_t>(entry - 1)];
     f.menuCursor = static_cast<std::int16_t>(entry);
-    f.Image19.move(2640, look.cursorTop);
-    f.Label49.setCaption(look.caption);
+    f.title.Image19.move(2640, look.cursorTop);
+    f.title.Label49.setCaption(look.caption);
 }
 
 void Timer4_Timer(App& app) {
     Form1& f = app.form1();
-    f.Label1.setForeColor(rgb(f.titleRed, f.titleGreen, f.titleBlue));
+    f.title.Label1.setForeColor(rgb(f.titleRed, f.titleGreen, f.titleBlue));
     if (f.titleFadeStep <= 50) ++f.titleFadeStep;
     if (f.titleFadeStep >= 10 && f.titleFadeStep <= 25) {
         f.titleRed += 10;
@@ -61,12 +66,12 @@ void Timer4_Timer(App& app) {
         f.titleGreen += 7;
         f.titleBlue += 13;
     }
-    if (f.titleFadeStep == 35) f.Label9.setVisible(true);
+    if (f.titleFadeStep == 35) f.title.Label9.setVisible(true);
     if (f.underlineRunning == -1) {
         ++f.underlineStep;
         const UnderlineStep& u = kUnderline[static_cast<std::size_t>(f.underlineStep - 1)];
-        f.Line3.setLine(u.x1, u.y, u.x2, u.y);
-        if (f.underlineStep == 1) f.Line3.setVisible(true);
+        f.title.Line3.setLine(u.x1, u.y, u.x2, u.y);
+        if (f.underlineStep == 1) f.title.Line3.setVisible(true);
         if (f.underlineStep == 11) f.underlineRunning = 0;
     }
 }
@@ -84,17 +89,18 @@ void Timer8_Timer(App& app) {
     f.menuPulseGreen += 2 * direction;
     f.menuPulseBlue += direction;
     if (f.menuPulseStep == 21) f.menuPulseStep = 0;
-    f.Label49.setForeColor(rgb(f.menuPulseRed, f.menuPulseGreen, f.menuPulseBlue));
+    f.title.Label49.setForeColor(rgb(f.menuPulseRed, f.menuPulseGreen, f.menuPulseBlue));
 }
 
 void ForB1_Click(App& app) {
     Form1& f = app.form1();
     Stop1(app);
-    f.Picture13.setLeft(10000).setVisible(false);
-    for (Element* e : {&f.Image18, &f.Image75, &f.Image76[0], &f.Image76[1], &f.Image77, &f.Label34})
+    f.panels.Picture13.setLeft(kParked).setVisible(false);
+    for (Element* e : {&f.cockpit.Image18, &f.sprites.Image75, &f.sprites.Image76[0], &f.sprites.Image76[1],
+                       &f.radar.Image77, &f.radar.Label34})
         e->setVisible(false);
-    for (auto& [i, beam] : f.Line25.members()) beam->setVisible(false);
-    for (auto& [i, spoke] : f.Line5.members()) spoke->setVisible(false);
+    for (auto& [i, beam] : f.cockpit.Line25.members()) beam->setVisible(false);
+    for (auto& [i, spoke] : f.radar.Line5.members()) spoke->setVisible(false);
 }
 
 }  // namespace velmora

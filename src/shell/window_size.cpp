@@ -3,11 +3,13 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/frame.h"
+#include "shell/form1/menus.h"
 
 namespace velmora {
 
 void Form_Resize(App& app) {
-    app.form1().StatusBar1.setText(
+    app.form1().frame.StatusBar1.setText(
         "ｹﾞｰﾑ画面変更 前回のﾊﾞｰｼﾞｮﾝでは強制でしたが、ｶｽﾀﾏｲｽﾞため変更が可能です。(ｹﾞｰﾑ設定画面から修正できます)");
     LogLine(app, ">ゲーム画面のサイズが変更されました。動作設定画面で修正可能です。");
 }
@@ -24,13 +26,13 @@ constexpr double kHeightWithoutStatusBar = 9090;
 
 void COM7(App& app) {
     Form1& f = app.form1();
-    f.setHeight(f.StatusBar1.Visible() ? kHeightWithStatusBar : kHeightWithoutStatusBar);
+    f.setHeight(f.frame.StatusBar1.Visible() ? kHeightWithStatusBar : kHeightWithoutStatusBar);
     f.setWidth(kStandardWidth);
 }
 
 void CorrectSize(App& app) {
     Form1& f = app.form1();
-    const bool bar = f.StatusBar1.Visible();
+    const bool bar = f.frame.StatusBar1.Visible();
     const double standardHeight = bar ? kHeightWithStatusBar : kHeightWithoutStatusBar;
     const char* title = "[VELMO] ゲーム画面サイズ修正";
     bool aStandardHeight = f.Height() == kHeightWithStatusBar || f.Height() == kHeightWithoutStatusBar;
@@ -47,20 +49,20 @@ void SET41S(App& app) {
     // Undoes what the emergency hide did to the window.
     Form1& f = app.form1();
     f.setCaption("VELMORA");
-    f.setIcon(f.Image16[2].Picture());
+    f.setIcon(f.frame.Image16[2].Picture());
 }
 
 void Set4_Click(App& app) {
     Form1& f = app.form1();
-    if (f.Set4.Checked()) {
-        f.StatusBar1.setVisible(false).setEnabled(true);
+    if (f.menus.Set4.Checked()) {
+        f.frame.StatusBar1.setVisible(false).setEnabled(true);
         f.setHeight(kHeightWithoutStatusBar);
-        f.Set4.setChecked(false);
+        f.menus.Set4.setChecked(false);
         LogLine(app, ">ステータスバー表示なしに設定しました。");
     } else {
-        f.StatusBar1.setVisible(true).setEnabled(false);
+        f.frame.StatusBar1.setVisible(true).setEnabled(false);
         f.setHeight(kHeightWithStatusBar);
-        f.Set4.setChecked(true);
+        f.menus.Set4.setChecked(true);
         LogLine(app, ">ステータスバー表示ありに設定しました。");
     }
 }

@@ -6,13 +6,15 @@
 #include "shell/app.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/others.h"
+#include "shell/form1/timers.h"
 
 namespace velmora {
 
 namespace {
 
 // Sound is on while the sound button shows the sound-on picture; nothing else is asked.
-bool soundOn(Form1& f) { return f.Image41[2].shows(f.Image41[1]); }
+bool soundOn(Form1& f) { return f.others.Image41[2].shows(f.others.Image41[1]); }
 
 void closeRunningTunes(Form1& f) {
     for (SoundObject* o : f.soundObjects())
@@ -25,7 +27,7 @@ void image41_Click(App& app, int index) {
     Form1& f = app.form1();
     switch (index) {
         case 2: {
-            f.Image41[2].showPictureOf(f.Image41[f.soundSwitch == -1 ? 0 : 1]);
+            f.others.Image41[2].showPictureOf(f.others.Image41[f.soundSwitch == -1 ? 0 : 1]);
             Form2& settings = app.form2();
             if (soundOn(f)) {
                 settings.Check1.setValue(1);
@@ -43,8 +45,8 @@ void image41_Click(App& app, int index) {
         case 6:
             f.takeFocus();
             f.focusButtonLit = 1;
-            f.Image41[6].showPictureOf(f.Image41[4]);
-            f.Timer11.setEnabled(true);
+            f.others.Image41[6].showPictureOf(f.others.Image41[4]);
+            f.timers.Timer11.setEnabled(true);
             LogLine(app, ">ゲーム画面にフォーカスを与えました。");
             break;
         case 7: Hide2(app); break;
@@ -61,11 +63,11 @@ void soundBox(App& app, Element& box, Element& other, const char* openLine, cons
     if (box.Value() == 1) {
         other.setValue(1);
         LogLine(app, openLine);
-        f.Image41[2].showPictureOf(f.Image41[1]);
+        f.others.Image41[2].showPictureOf(f.others.Image41[1]);
     } else {
         other.setValue(0);
         LogLine(app, muteLine);
-        f.Image41[2].showPictureOf(f.Image41[0]);
+        f.others.Image41[2].showPictureOf(f.others.Image41[0]);
         closeRunningTunes(f);
     }
 }

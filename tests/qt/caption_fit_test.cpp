@@ -2,16 +2,16 @@
 // the view chooses. The Debian faces are wider than the faces the boxes were
 // laid out for, so a caption that fits on paper may be cut or wrapped here.
 // Run once at device pixel ratio 1 and once at 2 (QT_SCALE_FACTOR).
-#include "offscreen_game.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/log_view.h"
-#include "platform/qt/panel_widget.h"
-#include "platform/qt/qt_fonts.h"
-#include "platform/virtual/virtual_services.h"
-#include "shell/app.h"
+#include "backends/qt/form_window.h"
+#include "backends/qt/log_view.h"
+#include "backends/qt/panel_widget.h"
+#include "backends/qt/qt_fonts.h"
+#include "backends/virtual/virtual_services.h"
 #include "dialogs/form2.h"
 #include "dialogs/form5.h"
 #include "dialogs/form7.h"
+#include "offscreen_game.h"
+#include "shell/app.h"
 #include "shell/form1.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // The music player made late: the sound objects get their tracks at once,
 // the player comes when the event loop first waits (or at the first use of a
 // track), exactly once, and every track then behaves as the real player's.
-#include "platform/qt/late_music.h"
-#include "platform/virtual/virtual_services.h"
+#include "backends/qt/late_music.h"
+#include "backends/virtual/virtual_services.h"
 
 #include <QEventLoop>
 #include <QTimer>

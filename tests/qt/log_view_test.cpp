@@ -1,10 +1,11 @@
 // The event log's box in the real main window, on Qt's offscreen platform: the
 // lines it keeps, what it paints, and what the player can do with it held and free.
+#include "backends/qt/log_view.h"
+#include "backends/qt/form_window.h"
 #include "offscreen_game.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/log_view.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/menus.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -37,12 +38,12 @@ struct LogBox : OffscreenGame {
     void SetUp() override {
         OffscreenGame::SetUp();
         f = &app.form1();
-        log = qobject_cast<LogView*>(windowOf(*f).nativeWidget(f->Text1));
+        log = qobject_cast<LogView*>(windowOf(*f).nativeWidget(eventLog(*f)));
         ASSERT_TRUE(log);
     }
 
     QString shown() const { return QStringList(log->lines().begin(), log->lines().end()).join("\r\n"); }
-    QString model() const { return QString::fromStdString(f->Text1.Text()); }
+    QString model() const { return QString::fromStdString(eventLog(*f).Text()); }
     void fill(int lines) {
         for (int i = 1; i <= lines; ++i) LogLine(app, ">line " + std::to_string(i));
     }
@@ -86,7 +87,7 @@ TEST_F(LogBox, TheBoxHoldsTheModelsLines) {
     EXPECT_EQ(log->lines().size(), std::size_t(kLogLinesKept));
     EXPECT_EQ(shown(), model());
     EXPECT_EQ(log->lines()[2].left(8), ">line 50");
-    f->Text1.setText("a\r\n\r\nb");
+    eventLog(*f).setText("a\r\n\r\nb");
     EXPECT_EQ(shown(), "a\r\n\r\nb");
     EXPECT_EQ(log->verticalScrollBar()->maximum(), 0);
 }
@@ -146,12 +147,12 @@ TEST_F(LogBox, HeldTheBoxShowsItsTopAndTakesNoScrollingOrSelection) {
     EXPECT_EQ(log->selectedText(), "");
 
     // Freed, scrolled back and selecting, then held again: back to the top, nothing selected.
-    f->Set7.userClick();
+    f->menus.Set7.userClick();
     wheelDown();
     drag(at(0, 0), at(1, 3));
     ASSERT_GT(log->topRow(), 0);
     ASSERT_NE(log->selectedText(), "");
-    f->Set7.userClick();
+    f->menus.Set7.userClick();
     EXPECT_EQ(log->topRow(), 0);
     EXPECT_EQ(log->selectedText(), "");
     EXPECT_TRUE(log->lines()[0].startsWith(">処理確認画面、スクロール　HOLD"));
@@ -160,7 +161,7 @@ TEST_F(LogBox, HeldTheBoxShowsItsTopAndTakesNoScrollingOrSelection) {
 // Free, the player scrolls back and reads on while lines come in, selects and copies.
 TEST_F(LogBox, FreeThePlayerScrollsBackSelectsAndCopies) {
     fill(50);
-    f->Set7.userClick();
+    f->menus.Set7.userClick();
     ASSERT_TRUE(log->isEnabled());
     EXPECT_NE(log->viewport()->cursor().shape(), Qt::ArrowCursor) << "the window's own pointer";
 

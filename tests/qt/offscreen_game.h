@@ -1,8 +1,8 @@
 #pragma once
 // The game on the virtual services, every window it creates drawn by the real
 // view on Qt's offscreen platform.
-#include "platform/qt/form_window.h"
-#include "platform/virtual/virtual_services.h"
+#include "backends/qt/form_window.h"
+#include "backends/virtual/virtual_services.h"
 #include "shell/app.h"
 
 #include <gtest/gtest.h>

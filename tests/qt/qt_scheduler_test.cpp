@@ -1,8 +1,8 @@
 // The real scheduler follows the game's schedule: the same ticks in the same
 // order as virtual time, none dropped when the event loop falls behind, and
 // a clock that reads game time.
-#include "platform/qt/qt_services.h"
-#include "platform/virtual/virtual_scheduler.h"
+#include "backends/qt/qt_services.h"
+#include "backends/virtual/virtual_scheduler.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

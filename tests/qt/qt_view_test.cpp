@@ -1,13 +1,15 @@
 // The real window's pieces, on Qt's offscreen platform: the font faces, the
 // keys, the window's size in twips and native widgets bound to the model.
+#include "backends/qt/form_window.h"
+#include "backends/qt/keys.h"
+#include "backends/qt/single_instance.h"
+#include "backends/virtual/virtual_services.h"
 #include "offscreen_game.h"
 #include "platform/fonts.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/keys.h"
-#include "platform/qt/single_instance.h"
-#include "platform/virtual/virtual_services.h"
 #include "shell/app.h"
+#include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/intro.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -19,7 +21,7 @@
 #include <QStatusBar>
 #include <QTest>
 
-#include "platform/qt/panel_widget.h"
+#include "backends/qt/panel_widget.h"
 
 #include <gtest/gtest.h>
 
@@ -81,7 +83,7 @@ TEST_F(WindowTest, TheStandardSizeIsTheClientAreaBelowTheMenuBar) {
 TEST_F(WindowTest, AUserResizeReachesTheModelAndTheLog) {
     window->resize(700, window->height());
     EXPECT_EQ(app.form1().Width(), 700 * 15 + 120);
-    EXPECT_EQ(app.form1().Text1.Text().rfind(">ゲーム画面のサイズが変更されました。", 0), 0u);
+    EXPECT_EQ(eventLog(app.form1()).Text().rfind(">ゲーム画面のサイズが変更されました。", 0), 0u);
 }
 
 // Counts the reddish pixels of the hint's text inside a rectangle of the window's canvas.
@@ -119,7 +121,7 @@ TEST_F(WindowTest, MouseClicksReachPaintedElementsAndPanelsThemselves) {
     Form1& f = app.form1();
     PanelWidget* intro = nullptr;
     for (auto* p : window->findChildren<PanelWidget*>())
-        if (p->panel() == &f.Picture10) intro = p;
+        if (p->panel() == f.find("Picture10")) intro = p;
     ASSERT_TRUE(intro);
     scheduler.advance(1000);  // the first skip is armed
     // A double click on the panel where no element is skips the intro's first stage.
@@ -127,7 +129,7 @@ TEST_F(WindowTest, MouseClicksReachPaintedElementsAndPanelsThemselves) {
     EXPECT_EQ(f.loadTick, 29);
     scheduler.advance(1600);
     // A click on a painted caption runs its handler: the second skip.
-    QPoint caption = intro->toPixels(f.Label55.rect()).center().toPoint();
+    QPoint caption = intro->toPixels(f.intro.Label55.rect()).center().toPoint();
     QTest::mouseClick(intro, Qt::LeftButton, {}, caption);
     EXPECT_EQ(f.loadTick, 79);
 }

@@ -3,11 +3,12 @@
 // ones made at once, and are all there the moment the window is needed;
 // pictures drawn on the drawing thread have the pixels of those drawn on the
 // window thread.
-#include "platform/qt/artwork.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/log_view.h"
+#include "backends/qt/artwork.h"
+#include "backends/qt/form_window.h"
+#include "backends/qt/log_view.h"
 #include "offscreen_game.h"
 #include "shell/app.h"
+#include "shell/event_log.h"
 #include "shell/form1.h"
 
 #include <QPainter>
@@ -63,16 +64,16 @@ TEST_F(BuiltAhead, TheWidgetsAreAllThereTheMomentTheModelChanges) {
     Form1 form(scheduler, music);
     FormWindow window(app, form, FormWindow::Build::InSlices);
     // The first changes of the load, before any slice has run: the window is made then and there.
-    form.ProgressBar1.setValue(40);
-    form.Text1.setText("Line 1");
+    form.find("ProgressBar1")->setValue(40);
+    eventLog(form).setText("Line 1");
     const auto bars = window.findChildren<QProgressBar*>();
     const auto logs = window.findChildren<LogView*>();
     EXPECT_TRUE(std::any_of(bars.begin(), bars.end(), [](QProgressBar* b) { return b->value() == 40; }));
     EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](LogView* t) { return t->lines().front() == "Line 1"; }));
     // The window's style, put on last, keeps the ground colour of the log's own box.
-    auto* log = qobject_cast<LogView*>(window.nativeWidget(form.Text1));
+    auto* log = qobject_cast<LogView*>(window.nativeWidget(eventLog(form)));
     ASSERT_TRUE(log);
-    const Color back = form.Text1.BackColor();
+    const Color back = eventLog(form).BackColor();
     const QImage drawn = log->viewport()->grab().toImage();
     EXPECT_EQ(drawn.pixelColor(drawn.width() - 2, drawn.height() - 2), QColor(back & 0xFF, (back >> 8) & 0xFF, (back >> 16) & 0xFF));
 }

@@ -1,13 +1,13 @@
 // The real windows' frames and boxes, on Qt's offscreen platform: the version
 // window's fixed size, the dialogs grown only for their controls, the message
 // boxes' default and escape buttons; the game taking the keys paints nothing anew.
-#include "offscreen_game.h"
+#include "backends/qt/form_window.h"
+#include "backends/qt/qt_services.h"
+#include "backends/virtual/virtual_services.h"
 #include "dialogs/form2.h"
 #include "dialogs/form5.h"
 #include "dialogs/form7.h"
-#include "platform/qt/form_window.h"
-#include "platform/qt/qt_services.h"
-#include "platform/virtual/virtual_services.h"
+#include "offscreen_game.h"
 #include "shell/app.h"
 #include "shell/form1.h"
 

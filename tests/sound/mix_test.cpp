@@ -1,8 +1,8 @@
 // The game's own tunes through the real sound layer with the system's
 // General MIDI SoundFont, rendered as fast as the machine can: how loud they
 // are, and how quickly a close silences them.
-#include "platform/qt/fluid_music.h"
-#include "sound/midi_file.h"
+#include "backends/qt/fluid_music.h"
+#include "platform/midi_file.h"
 #include "sound/sound_object.h"
 
 #include <gtest/gtest.h>

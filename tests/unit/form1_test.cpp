@@ -1,6 +1,6 @@
 // The main window's declaration and its event log, headless.
-#include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/event_log.h"
 #include "tools/scenario/session.h"
 
 #include <gtest/gtest.h>
@@ -55,7 +55,7 @@ TEST_F(Form1Test, EveryPictureOfTheWindowHasArtworkOfItsSize) {
 
 TEST_F(Form1Test, TheLogKeepsItsNewestLinesOnly) {
     for (int i = 1; i <= kLogLinesKept + 700; ++i) LogLine(s.app, ">line " + std::to_string(i));
-    const std::string& text = f.Text1.Text();
+    const std::string& text = eventLog(f).Text();
     std::size_t lines = 1;
     for (std::size_t pos = text.find("\r\n"); pos != std::string::npos; pos = text.find("\r\n", pos + 2)) ++lines;
     EXPECT_EQ(lines, std::size_t(kLogLinesKept));

@@ -1,4 +1,4 @@
-#include "sound/midi_file.h"
+#include "platform/midi_file.h"
 
 #include "../support/midi_writer.h"
 

@@ -1,5 +1,5 @@
+#include "backends/virtual/virtual_scheduler.h"
 #include "platform/form.h"
-#include "platform/virtual/virtual_scheduler.h"
 
 #include <gtest/gtest.h>
 

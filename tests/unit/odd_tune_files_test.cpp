@@ -1,6 +1,6 @@
 // Tunes that are not regular files must never hold up loading: a FIFO, a
 // device or a folder fails at once, like any other tune that cannot be linked.
-#include "sound/midi_file.h"
+#include "platform/midi_file.h"
 #include "tools/scenario/runner.h"
 
 #include "../support/tune_folder.h"

@@ -51,7 +51,7 @@ TEST(ProgramFolder, ANameThatIsNotUtf8LinksAllTunesAndShowsWithReplacementCharac
     Form1& f = s.app.form1();
     EXPECT_EQ(f.soundObjects()[0]->sourcePath(), folder.file("MIDI03.MID"));
     EXPECT_EQ(f.soundObjects()[5]->sourcePath(), folder.file("MIDI06.MID"));
-    EXPECT_EQ(f.Text1.Text().substr(0, f.Text1.Text().find(" At")), ">通常読み込み成功！ [100%]");
+    EXPECT_EQ(eventLog(f).Text().substr(0, eventLog(f).Text().find(" At")), ">通常読み込み成功！ [100%]");
 
     const std::string shown = displayText(folder.path());
     ASSERT_NE(shown.find(kReplacement + kReplacement + " velmora " + kReplacement + kReplacement), std::string::npos);

@@ -1,6 +1,6 @@
+#include "backends/virtual/virtual_scheduler.h"
+#include "backends/virtual/virtual_services.h"
 #include "platform/mixing_random.h"
-#include "platform/virtual/virtual_scheduler.h"
-#include "platform/virtual/virtual_services.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // (ticks an instant at a time, inputs through the app's hook, boxes that
 // stay open while ticks go on, tunes that end on their own, changing drive
 // facts), recorded, then replayed by the runner with a different seed.
-#include "record/recorded_session.h"
+#include "backends/virtual/virtual_services.h"
 #include "dialogs/form5.h"
-#include "platform/virtual/virtual_services.h"
+#include "record/recorded_session.h"
 #include "shell/app.h"
 #include "shell/form1.h"
 #include "tools/scenario/runner.h"

@@ -2,6 +2,9 @@
 #include "tools/scenario/soak.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/fuel.h"
+#include "shell/form1/slots.h"
+#include "shell/form1/strip.h"
 #include "tools/scenario/session.h"
 
 #include <gtest/gtest.h>
@@ -15,17 +18,18 @@ TEST(SoakInvariants, EachBrokenInvariantIsNamed) {
         void (*breakIt)(Form1&);
         const char* named;
     } const cases[] = {
-        {"negative score", [](Form1& f) { f.Label12.setCaption("-10"); }, "score"},
-        {"fractional score", [](Form1& f) { f.Label12.setCaption("2.5"); }, "score"},
-        {"fuel not a number", [](Form1& f) { f.Label10.setCaption("12a"); }, "fuel"},
-        {"fuel emptied after its writing", [](Form1& f) { f.Label10.setCaption(""); }, "fuel"},
-        {"slot inside the window", [](Form1& f) { f.Image13[2].setLeft(100).setTop(100); }, "Image13(2)"},
+        {"negative score", [](Form1& f) { f.strip.Label12.setCaption("-10"); }, "score"},
+        {"fractional score", [](Form1& f) { f.strip.Label12.setCaption("2.5"); }, "score"},
+        {"fuel not a number", [](Form1& f) { f.fuel.Label10.setCaption("12a"); }, "fuel"},
+        {"fuel emptied after its writing", [](Form1& f) { f.fuel.Label10.setCaption(""); }, "fuel"},
+        {"slot inside the window", [](Form1& f) { f.playfieldSlots.Image13[2].setLeft(100).setTop(100); },
+         "Image13(2)"},
         {"log over its cap",
          [](Form1& f) {
              std::string log;
              for (int i = 0; i <= kLogLinesKept; ++i) log += "line\r\n";
              // The box keeps no more lines than its limit: a log that lost its limit.
-             f.Text1.setLineLimit(0).setText(log);
+             eventLog(f).setLineLimit(0).setText(log);
          },
          "log"},
     };
@@ -33,7 +37,7 @@ TEST(SoakInvariants, EachBrokenInvariantIsNamed) {
         Session s{StartOptions{}};
         s.app.start();
         Invariants invariants(s);
-        s.app.form1().Label10.setCaption("-3");  // fuel written once
+        s.app.form1().fuel.Label10.setCaption("-3");  // fuel written once
         ASSERT_EQ(invariants.check(), "") << c.what;
         c.breakIt(s.app.form1());
         std::string broken = invariants.check();

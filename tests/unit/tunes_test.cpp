@@ -1,6 +1,6 @@
 // The six shipped tunes, read by the same reader that decides whether a
 // sound object can link them.
-#include "sound/midi_file.h"
+#include "platform/midi_file.h"
 #include "sound/sound_object.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,7 @@
 #include "tools/scenario/runner.h"
 
 #include "platform/value.h"
+#include "shell/event_log.h"
 #include "shell/form1.h"
 #include "tools/scenario/paths.h"
 #include "tools/scenario/session.h"
@@ -255,7 +256,7 @@ private:
             long long n = parseInt(rest.substr(0, s2), "a line number");
             if (n < 1) throw ScriptError("log lines count from 1");
             std::string expected = s2 == std::string::npos ? "" : rest.substr(s2 + 1);
-            auto lines = logLines(app.form1().Text1.Text());
+            auto lines = logLines(eventLog(app.form1()).Text());
             std::string actual = std::size_t(n) <= lines.size() ? escapeText(lines[n - 1]) : "(no line " + std::to_string(n) + ")";
             check("log line " + std::to_string(n), expected, actual);
         } else {
@@ -276,7 +277,7 @@ private:
     }
 
     void printLog(const std::string& args) {
-        auto lines = logLines(session_->app.form1().Text1.Text());
+        auto lines = logLines(eventLog(session_->app.form1()).Text());
         std::size_t n = lines.size();
         if (args.size() > 4) n = std::min<std::size_t>(n, std::size_t(std::max(0LL, parseInt(args.substr(4), "a line count"))));
         for (std::size_t i = 0; i < n; ++i) out_ << i + 1 << ": " << escapeText(lines[i]) << "\n";

@@ -1,6 +1,6 @@
 #pragma once
 // One headless program run: the virtual services and the game on top of them.
-#include "platform/virtual/virtual_services.h"
+#include "backends/virtual/virtual_services.h"
 #include "shell/app.h"
 
 #include <memory>

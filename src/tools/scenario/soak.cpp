@@ -1,7 +1,11 @@
 #include "tools/scenario/soak.h"
 
+#include "platform/key_codes.h"
 #include "shell/event_log.h"
 #include "shell/form1.h"
+#include "shell/form1/fuel.h"
+#include "shell/form1/ship.h"
+#include "shell/form1/strip.h"
 #include "tools/scenario/runner.h"
 #include "tools/scenario/session.h"
 
@@ -15,7 +19,8 @@ namespace velmora {
 namespace {
 
 // The keys the game knows, and the ones a hand slips onto.
-constexpr int kKeys[] = {37, 38, 39, 40, 32, 13, 27, 46, 78, 77, 112, 119};
+constexpr int kKeys[] = {keys::kLeft,   keys::kUp,     keys::kRight, keys::kDown, keys::kSpace, keys::kEnter,
+                         keys::kEscape, keys::kDelete, keys::kN,     keys::kM,    keys::kF1,    keys::kF8};
 constexpr double kSlotLeft = 9960, kSlotTop = 9600;  // a picture slot stands at or beyond these
 
 bool wholeNumber(const std::string& t) {
@@ -107,7 +112,7 @@ private:
 
     // A game is played at the pace of the keys; elsewhere time may pass at length.
     int waitMs(Session& s) {
-        if (s.app.form1().menuMode == 0 && s.app.form1().Image12.Visible() && chance(0.9)) return uniform(1, 300);
+        if (s.app.form1().menuMode == 0 && s.app.form1().ship.Image12.Visible() && chance(0.9)) return uniform(1, 300);
         switch (uniform(0, 19)) {
             case 0: return uniform(60000, 600000);
             case 1: case 2: case 3: return uniform(5000, 60000);
@@ -169,15 +174,16 @@ Invariants::Invariants(Session& s) : s_(s) {
 
 std::string Invariants::check() {
     Form1& f = s_.app.form1();
-    if (!wholeNumber(f.Label12.Caption())) return "the score text '" + f.Label12.Caption() + "' is not a whole number";
-    const std::string& fuel = f.Label10.Caption();
+    if (!wholeNumber(f.strip.Label12.Caption()))
+        return "the score text '" + f.strip.Label12.Caption() + "' is not a whole number";
+    const std::string& fuel = f.fuel.Label10.Caption();
     if (!fuel.empty()) fuelWritten_ = true;
     if (fuelWritten_ && !number(fuel)) return "the fuel text '" + fuel + "' is not a number";
     for (const Element* e : slots_)
         if (e->Left() < kSlotLeft && e->Top() < kSlotTop)
             return "the picture slot " + e->fullName() + " stands inside the window at " + std::to_string(e->Left()) +
                    ", " + std::to_string(e->Top());
-    if (std::size_t n = lineCount(f.Text1.Text()); n > kLogLinesKept)
+    if (std::size_t n = lineCount(eventLog(f).Text()); n > kLogLinesKept)
         return "the log holds " + std::to_string(n) + " lines";
     return {};
 }

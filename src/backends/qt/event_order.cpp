@@ -1,0 +1,60 @@
+#include "backends/qt/event_order.h"
+
+#include "backends/qt/qt_services.h"
+#include "shell/app.h"
+
+namespace velmora {
+
+EventOrder::EventOrder(App& app, QtScheduler& scheduler, SessionEvents* listener)
+    : app_(app), scheduler_(scheduler), listener_(listener) {
+    app_.onInput = [this](const std::string& command, const std::function<void()>& handle) { input(command, handle); };
+    scheduler_.beforeTicks = [this](std::int64_t instant) {
+        ++depth_;
+        if (listener_) listener_->ticksBegin(instant);
+    };
+    scheduler_.afterTicks = [this](std::int64_t) {
+        if (listener_) listener_->ticksEnd();
+        --depth_;
+        deliverDeferred();
+    };
+}
+
+EventOrder::~EventOrder() {
+    app_.onInput = nullptr;
+    scheduler_.beforeTicks = nullptr;
+    scheduler_.afterTicks = nullptr;
+}
+
+void EventOrder::load() {
+    ++depth_;
+    if (listener_) listener_->loadBegins();
+    app_.start();
+    if (listener_) listener_->loadEnds();
+    --depth_;
+    deliverDeferred();
+}
+
+void EventOrder::input(const std::string& command, const std::function<void()>& handle) {
+    if (depth_ > 0) {
+        deferred_.emplace_back(command, handle);
+        return;
+    }
+    scheduler_.catchUp();
+    if (app_.ended()) return;
+    ++depth_;
+    if (listener_) listener_->inputBegins(command);
+    handle();
+    if (listener_) listener_->inputEnds();
+    --depth_;
+    deliverDeferred();
+}
+
+void EventOrder::deliverDeferred() {
+    while (depth_ == 0 && !deferred_.empty() && !app_.ended()) {
+        auto [command, handle] = std::move(deferred_.front());
+        deferred_.pop_front();
+        input(command, handle);
+    }
+}
+
+}  // namespace velmora

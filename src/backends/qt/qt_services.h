@@ -1,0 +1,98 @@
+#pragma once
+// The services of the real program: precise Qt timers, the system clock,
+// Qt message boxes and the facts of this machine.
+#include "backends/qt/single_instance.h"
+#include "backends/virtual/virtual_scheduler.h"
+#include "platform/mixing_random.h"
+#include "platform/services.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+
+namespace velmora {
+
+// The game's own schedule, paced by the wall clock: ticks fall due and are
+// ordered exactly as in virtual time (time order; ticks of one instant in the
+// order their timers were enabled), each delivered once the wall clock has
+// reached it. Late ticks are delivered, never dropped, so a recorded session
+// replays tick for tick.
+class QtScheduler : public Scheduler {
+public:
+    QtScheduler();
+    void start(Timer& timer) override;
+    void stop(Timer& timer) override;
+    // Set while the program ends: no tick is delivered any more.
+    void stopAll();
+
+    // Game time: milliseconds since the program started, as far as delivered.
+    std::int64_t nowMs() const { return schedule_.nowMs(); }
+    // Delivers every tick the wall clock has reached, then sets game time to
+    // the wall clock's: done before each input and when a message box closes.
+    void catchUp();
+
+    // Told around the ticks of one instant, with that instant.
+    std::function<void(std::int64_t)> beforeTicks;
+    std::function<void(std::int64_t)> afterTicks;
+
+private:
+    void deliverUpTo(std::int64_t wallMs);
+    void arm();
+
+    VirtualScheduler schedule_;
+    QElapsedTimer wall_;
+    QTimer pump_;
+    bool stopped_ = false;
+};
+
+// The wall clock at the start of the program plus game time, so that times
+// shown and logged are those of the game's schedule.
+class QtClock : public Clock {
+public:
+    explicit QtClock(const QtScheduler& scheduler);
+    DateTime now() const override { return start_.plusMs(scheduler_.nowMs()); }
+    std::string general(DateTime t) const override;
+
+private:
+    const QtScheduler& scheduler_;
+    DateTime start_;
+};
+
+class QtRandom : public Random {
+public:
+    QtRandom();
+    float next() override { return generator_.next(); }
+    void reseed() override;
+
+private:
+    MixingRandom generator_;
+};
+
+class QtBoxes : public MessageBoxes {
+public:
+    explicit QtBoxes(QtScheduler& scheduler) : scheduler_(scheduler) {}
+    MsgAnswer show(const MessageBoxRequest& box) override;
+
+private:
+    QtScheduler& scheduler_;
+};
+
+class QtSystem : public System {
+public:
+    std::string programFolder() const override;
+    bool anotherCopyRunning() const override { return instance_.anotherCopyRunning(); }
+    DriveFacts drive() const override;
+    ScreenSize screen() const override;
+    void beep() override;
+    void endProgram() override;
+
+    std::function<void()> onEnd;
+
+private:
+    SingleInstance instance_{"velmora"};
+};
+
+}  // namespace velmora

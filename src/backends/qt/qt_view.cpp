@@ -1,0 +1,65 @@
+#include "backends/qt/qt_view.h"
+
+#include "backends/qt/form_window.h"
+#include "backends/qt/keys.h"
+#include "platform/key_codes.h"
+#include "shell/app.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QShortcutEvent>
+
+namespace velmora {
+
+QtView::QtView(App& app) : app_(app) {
+    app_.onFormCreated = [this](Form& f) {
+        windows_[&f] = std::make_unique<FormWindow>(app_, f, FormWindow::Build::InSlices);
+    };
+    // A form may go while its own window is handling the close box: let Qt delete the window later.
+    app_.onFormDestroyed = [this](Form& f) {
+        auto it = windows_.find(&f);
+        if (it == windows_.end()) return;
+        it->second->detach();
+        it->second.release()->deleteLater();
+        windows_.erase(it);
+    };
+    qApp->installEventFilter(this);
+    // Focus is the application's: another program was activated, not one of our own windows or boxes.
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive)
+            app_.focusGained();
+        else if (s == Qt::ApplicationInactive)
+            app_.focusLost();
+    });
+}
+
+QtView::~QtView() {
+    qApp->removeEventFilter(this);
+    app_.onFormCreated = nullptr;
+    app_.onFormDestroyed = nullptr;
+}
+
+bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Shortcut && !app_.ended()) {
+        // The menu shortcuts go to the game as such, not as clicks on their entries.
+        const QKeyCombination key = static_cast<QShortcutEvent*>(event)->key()[0];
+        const int code = key.keyboardModifiers() == Qt::NoModifier ? virtualKeyCode(key.key()) : 0;
+        if (code != keys::kF1 && code != keys::kF8) return false;
+        app_.shortcut(code == keys::kF1 ? "F1" : "F8");
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress || app_.ended()) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    Form* main = app_.loadedForm("Form1");
+    if (!widget || !main) return false;
+    auto it = windows_.find(main);
+    if (it == windows_.end() || widget->window() != it->second.get()) return false;
+    int code = virtualKeyCode(static_cast<QKeyEvent*>(event)->key());
+    // F1 and F8 belong to their menu entries.
+    if (code == 0 || code == keys::kF1 || code == keys::kF8) return false;
+    if (!main->KeyPreview() && !keys::actsInEveryState(code)) return false;
+    app_.keyDown(code);
+    return true;
+}
+
+}  // namespace velmora
