@@ -8,7 +8,6 @@
 #include "shell/form1.h"
 #include "shell/form1/frame.h"
 #include "shell/form1/level.h"
-#include "shell/form1/menus.h"
 #include "shell/form1/others.h"
 #include "shell/form1/timers.h"
 #include "shell/title.h"
@@ -59,16 +58,10 @@ void Command1_Click(App& app) {
 
 void Option4_Click(App& app) {
     Form2& d = app.form2();
-    Form1& f = app.form1();
-    if (d.Option4[0].Value() != 0) {
-        f.frame.StatusBar1.setEnabled(false).setVisible(true);
-        f.setHeight(9330);
-        f.menus.Set4.setChecked(true);
-    } else if (d.Option4[1].Value() != 0) {
-        f.frame.StatusBar1.setEnabled(true).setVisible(false);
-        f.setHeight(9090);
-        f.menus.Set4.setChecked(false);
-    }
+    if (d.Option4[0].Value() != 0)
+        showStatusBar(app);
+    else if (d.Option4[1].Value() != 0)
+        hideStatusBar(app);
     d.Command2.setEnabled(true);
 }
 
@@ -107,6 +100,10 @@ void Command2_Click(App& app) {
     d.Option1[0].setValue(-1);
     d.Option1[1].setValue(0);
     f.others.Image41[2].showPictureOf(f.others.Image41[1]);
+    // The buttons may show the defaults while the window does not: a dialog made
+    // anew shows them, and the menu hides the status bar without the dialog.
+    if (!f.frame.StatusBar1.Visible()) showStatusBar(app);
+    f.frame.Label24.setCaption("0");
     d.Command2.setEnabled(false);
     LogLine(app, ">ゲーム設定画面、デフォルト値ロード");
 }

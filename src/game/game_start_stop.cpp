@@ -150,6 +150,9 @@ void threatAtRest(Form1& f) {
 
 void RUN(App& app) {
     Form1& f = app.form1();
+    // A pause left over from the last game (F8, then a focus loss and return)
+    // would turn this game's first F8 into a resume and let an Esc hide it running.
+    f.paused = 0;
     f.setKeyPreview(true);
     f.introTick = 0;
     f.loadTick = 0;

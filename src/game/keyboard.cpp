@@ -3,6 +3,7 @@
 #include "dialogs/hide.h"
 #include "game/number_text.h"
 #include "platform/key_codes.h"
+#include "scoreboard/scoreboard.h"
 #include "shell/app.h"
 #include "shell/form1.h"
 #include "shell/form1/bank.h"
@@ -163,7 +164,9 @@ void Form_KeyDown(App& app, int keyCode) {
     Form1& f = app.form1();
     if (keyCode == kEscape) Hide2(app);
     if (keyCode == kDelete) SET41S(app);
-    if (f.menuMode == 0) gameKey(app, keyCode);
+    // The board also leaves the title menu without the keys; the ship and shot
+    // it hides must not fly, score or light lamps behind it.
+    if (f.menuMode == 0 && !scoreBoardUp(app)) gameKey(app, keyCode);
     if (f.menuMode == -1) titleMenuKey(app, keyCode);
 }
 

@@ -161,6 +161,9 @@ void OpenScoreBoard(App& app) {
     app.form1().timers.Timer12.setEnabled(true);
 }
 
+// Only the set-up shows the back button, and leaving takes it away.
+bool scoreBoardUp(App& app) { return app.form1().scoreboard.Image67[0].Enabled(); }
+
 void HighSE(App& app) {
     Form1& f = app.form1();
     restTitleScreen(f);

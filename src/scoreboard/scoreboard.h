@@ -13,5 +13,7 @@ void OpenScoreBoard(App& app);
 void HighSE(App& app);
 // Forgets the best score of the run.
 void Reset(App& app);
+// From the board's set-up until it is left.
+bool scoreBoardUp(App& app);
 
 }  // namespace velmora

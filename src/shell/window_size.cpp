@@ -52,17 +52,26 @@ void SET41S(App& app) {
     f.setIcon(f.frame.Image16[2].Picture());
 }
 
-void Set4_Click(App& app) {
+void showStatusBar(App& app) {
     Form1& f = app.form1();
-    if (f.menus.Set4.Checked()) {
-        f.frame.StatusBar1.setVisible(false).setEnabled(true);
-        f.setHeight(kHeightWithoutStatusBar);
-        f.menus.Set4.setChecked(false);
+    f.frame.StatusBar1.setVisible(true).setEnabled(false);
+    f.setHeight(kHeightWithStatusBar);
+    f.menus.Set4.setChecked(true);
+}
+
+void hideStatusBar(App& app) {
+    Form1& f = app.form1();
+    f.frame.StatusBar1.setVisible(false).setEnabled(true);
+    f.setHeight(kHeightWithoutStatusBar);
+    f.menus.Set4.setChecked(false);
+}
+
+void Set4_Click(App& app) {
+    if (app.form1().menus.Set4.Checked()) {
+        hideStatusBar(app);
         LogLine(app, ">ステータスバー表示なしに設定しました。");
     } else {
-        f.frame.StatusBar1.setVisible(true).setEnabled(false);
-        f.setHeight(kHeightWithStatusBar);
-        f.menus.Set4.setChecked(true);
+        showStatusBar(app);
         LogLine(app, ">ステータスバー表示ありに設定しました。");
     }
 }

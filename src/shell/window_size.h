@@ -14,5 +14,8 @@ void CorrectSize(App& app);
 void COM7(App& app);
 // The status bar switch of the menu.
 void Set4_Click(App& app);
+// The status bar shown or hidden, with the window's height and the menu's check following it.
+void showStatusBar(App& app);
+void hideStatusBar(App& app);
 
 }  // namespace velmora
