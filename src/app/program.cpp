@@ -59,6 +59,9 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
             return 2;
         }
         recorded.emplace(recording, real, [&scheduler] { return scheduler.nowMs(); });
+        recorded->recorder().onWriteFailed = [name = file.toStdString()] {
+            std::cerr << "velmora: cannot write the recording to " << name << "; the game plays on without it\n";
+        };
     }
 
     App app(recorded ? recorded->services() : real);
@@ -70,7 +73,7 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     order.load();
     if (!app.ended()) QApplication::exec();
     if (recorded) recorded->recorder().finish();
-    return 0;
+    return recorded && recorded->recorder().writeFailed() ? 1 : 0;
 }
 
 }  // namespace velmora

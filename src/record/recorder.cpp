@@ -82,7 +82,7 @@ void Recorder::loadEnds() {
     }
     // Last, since its path may hold spaces.
     out_ << " folder=" << system.programFolder() << "\n";
-    out_.flush();
+    flush();
     written_ = waitTo_ = gameNow_();
     afterEvent();
 }
@@ -154,7 +154,7 @@ void Recorder::writeEvent(const std::optional<std::string>& command) {
         // The ticks that take what was queued for them.
         writeWaitTo(gameNow_());
     }
-    out_.flush();
+    flush();
 }
 
 void Recorder::afterEvent() {
@@ -238,7 +238,14 @@ void Recorder::writeSummary() {
             from = eol + 2;
         }
     }
+    flush();
+}
+
+void Recorder::flush() {
     out_.flush();
+    if (out_ || writeFailed_) return;
+    writeFailed_ = true;
+    if (onWriteFailed) onWriteFailed();
 }
 
 }  // namespace velmora

@@ -50,6 +50,11 @@ public:
     static std::string driveText(const DriveFacts& d);
     static std::string screenText(const ScreenSize& s);
 
+    // Told once, the first time the recording cannot be written (a full disk);
+    // the game plays on without it.
+    std::function<void()> onWriteFailed;
+    bool writeFailed() const { return writeFailed_; }
+
 private:
     bool begin();  // true for the outermost event
     bool end();    // true when the outermost event has ended
@@ -59,6 +64,7 @@ private:
     void flushWait();
     void writeSummary();
     void afterEvent();
+    void flush();
     std::string trackName(const RecordingTrack& track) const;
 
     std::ostream& out_;
@@ -79,6 +85,7 @@ private:
     std::vector<std::string> factLines_;
     std::map<std::string, std::string> facts_;  // as the replay knows them
     std::vector<RecordingTrack*> tracks_;
+    bool writeFailed_ = false;
 };
 
 }  // namespace velmora

@@ -1,6 +1,6 @@
 // The real scheduler follows the game's schedule: the same ticks in the same
-// order as virtual time, none dropped when the event loop falls behind, and
-// a clock that reads game time.
+// order as virtual time, none dropped when the event loop falls behind, none
+// made up for a time the process did not run, and a clock that reads game time.
 #include "backends/qt/qt_services.h"
 #include "backends/virtual/virtual_scheduler.h"
 
@@ -47,6 +47,22 @@ TEST(QtScheduler, DeliversTheVirtualSchedulesTicksInItsOrderWithoutDroppingAny) 
     ASSERT_GE(actual.size(), expected.size());
     actual.resize(expected.size());
     EXPECT_EQ(actual, expected);
+}
+
+TEST(QtScheduler, AProcessThatDidNotRunForSecondsGoesOnFromWhereItStood) {
+    QtScheduler scheduler;
+    int ticks = 0;
+    Timer clock(scheduler, "Timer2", 100);
+    clock.onTick = [&ticks] { ++ticks; };
+    clock.setEnabled(true);
+    QThread::msleep(3000);  // as a stopped process: not one tick ran
+    QElapsedTimer wall;
+    wall.start();
+    while (wall.elapsed() < 250) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    // Not the thirty ticks of the stop at once: the first tick now, then the schedule's own pace.
+    EXPECT_LE(ticks, 10);
+    EXPECT_GE(ticks, 1);
+    EXPECT_LT(scheduler.nowMs(), 1500);
 }
 
 TEST(QtScheduler, TheClockReadsGameTimeAndCatchesUpBeforeAnInput) {

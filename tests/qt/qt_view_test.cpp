@@ -14,12 +14,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontDatabase>
+#include <QHelpEvent>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QStatusBar>
 #include <QTest>
+#include <QToolTip>
 
 #include "backends/qt/panel_widget.h"
 
@@ -132,6 +134,23 @@ TEST_F(WindowTest, MouseClicksReachPaintedElementsAndPanelsThemselves) {
     QPoint caption = intro->toPixels(f.intro.Label55.rect()).center().toPoint();
     QTest::mouseClick(intro, Qt::LeftButton, {}, caption);
     EXPECT_EQ(f.loadTick, 79);
+}
+
+TEST_F(WindowTest, PaintedElementsShowTheirToolTipsOnHover) {
+    PanelWidget* masterPanel = nullptr;
+    for (auto* p : window->findChildren<PanelWidget*>())
+        if (p->panel() == app.form1().find("Picture5")) masterPanel = p;
+    ASSERT_TRUE(masterPanel);
+    auto hover = [masterPanel](QPoint at) {
+        QHelpEvent help(QEvent::ToolTip, at, masterPanel->mapToGlobal(at));
+        QApplication::sendEvent(masterPanel, &help);
+        return QToolTip::text();
+    };
+    // The caption beside the lamp has none.
+    const QPoint caption = masterPanel->toPixels(app.form1().find("Label39")->rect()).center().toPoint();
+    EXPECT_EQ(hover(caption), "");
+    const QPoint lamp = masterPanel->toPixels(app.form1().find("Image14")->rect()).center().toPoint();
+    EXPECT_EQ(hover(lamp), "マスター・ランプ");
 }
 
 // A small window of native widgets, as the settings dialog and the decoy have.

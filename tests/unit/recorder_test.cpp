@@ -154,6 +154,21 @@ TEST(Recorder, AGamePlayedAndExitedReplaysExactly) {
     EXPECT_EQ(replay(changed), 1);
 }
 
+TEST(Recorder, AWriteThatFailsIsToldOnceAndTheGamePlaysOn) {
+    PlayedSession s;
+    int told = 0;
+    s.rec.recorder().onWriteFailed = [&told] { ++told; };
+    s.out.setstate(std::ios::badbit);  // a full disk: nothing reaches the file
+    s.boxes.queueAnswer(MsgAnswer::Ok, 1700);
+    s.load();
+    s.waitMs(15000);
+    s.keys({40, 40});
+    EXPECT_EQ(told, 1);
+    EXPECT_TRUE(s.rec.recorder().writeFailed());
+    EXPECT_FALSE(s.app.ended());
+    EXPECT_EQ(s.app.form1().menuCursor, 2);
+}
+
 TEST(Recorder, ALongSessionWritesTheWindowsEveryFiveMinutesAndAtEachScreen) {
     PlayedSession s;
     s.load();

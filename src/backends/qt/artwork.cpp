@@ -138,7 +138,13 @@ QPixmap artworkPixmap(const QString& artwork, QSizeF logicalSize, qreal dpr) {
     if (device.isEmpty()) return {};
     const QString key = cacheKey(artwork, device);
     auto it = cache.find(key);
-    if (it != cache.end()) return *it;
+    if (it != cache.end()) {
+        // The same pixels serve every ratio that asks for as many; each is shown at its own ratio,
+        // or a small icon drawn at ratio 1 would show twice its size at ratio 2.
+        QPixmap pm = *it;
+        pm.setDevicePixelRatio(dpr);
+        return pm;
+    }
     QImage image = liveWorker ? liveWorker->take(key) : QImage();
     if (image.isNull())
         if (QSvgRenderer* r = renderer(artwork)) image = draw(*r, device);

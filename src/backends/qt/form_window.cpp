@@ -26,9 +26,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStatusBar>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 #include <cmath>
 
@@ -76,6 +78,12 @@ FormWindow::FormWindow(App& app, Form& form, Build build) : app_(app), form_(for
     // comes first.
     idle_ = QObject::connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
                              [this] { QTimer::singleShot(0, this, [this] { buildSlice(); }); });
+}
+
+void FormWindow::showEvent(QShowEvent* event) {
+    // Told before the window maps, so that the window manager knows it from the start.
+    if (owner_ && owner_->windowHandle() && windowHandle()) windowHandle()->setTransientParent(owner_->windowHandle());
+    QMainWindow::showEvent(event);
 }
 
 FormWindow::~FormWindow() {

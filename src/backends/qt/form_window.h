@@ -5,6 +5,7 @@
 #include "platform/form.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <map>
 
@@ -30,6 +31,9 @@ public:
     QWidget* nativeWidget(const Element& e);
     // The form is going away: the window lets go of it and hides until Qt deletes it.
     void detach();
+    // The window this one is a dialog of: the window manager keeps it above its owner,
+    // also while the game hands the keyboard to the owner.
+    void setOwner(QWidget* owner) { owner_ = owner; }
 
     void elementChanged(Element& e) override;
     void menuChanged(MenuEntry& m) override;
@@ -40,6 +44,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Makes the widgets still to be made; the window is then in step with its form.
@@ -74,6 +79,7 @@ private:
     bool syncingSize_ = false;
     bool centred_ = false;
     bool detached_ = false;
+    QPointer<QWidget> owner_;
 };
 
 }  // namespace velmora

@@ -5,12 +5,14 @@
 #include "platform/form.h"
 #include "shell/app.h"
 
+#include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QToolTip>
 
 namespace velmora {
 
@@ -244,15 +246,32 @@ void PanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (e && app) app->dblClick(*e);
 }
 
+Element* PanelWidget::shownAt(QPointF pos) const {
+    for (auto it = painted_.rbegin(); it != painted_.rend(); ++it)
+        if ((*it)->Visible() && (*it)->kind() != Kind::Line && toPixels((*it)->rect()).contains(pos)) return *it;
+    return nullptr;
+}
+
 void PanelWidget::mouseMoveEvent(QMouseEvent* event) {
     if (!cursorFor) return;
     Pointer pointer = panel_ ? panel_->MousePointer() : form_.MousePointer();
-    for (auto it = painted_.rbegin(); it != painted_.rend(); ++it)
-        if ((*it)->Visible() && (*it)->kind() != Kind::Line && toPixels((*it)->rect()).contains(event->position())) {
-            if ((*it)->MousePointer() == Pointer::Custom) pointer = Pointer::Custom;
-            break;
-        }
+    if (Element* e = shownAt(event->position()); e && e->MousePointer() == Pointer::Custom) pointer = Pointer::Custom;
     setCursor(cursorFor(pointer));
+}
+
+bool PanelWidget::event(QEvent* event) {
+    if (event->type() != QEvent::ToolTip) return QWidget::event(event);
+    auto* help = static_cast<QHelpEvent*>(event);
+    Element* e = shownAt(help->pos());
+    const Element* tipped = e ? e : panel_;
+    if (tipped && !tipped->ToolTipText().empty()) {
+        const QRect area = e ? toPixels(e->rect()).toAlignedRect() : rect();
+        QToolTip::showText(help->globalPos(), QString::fromStdString(tipped->ToolTipText()), this, area);
+    } else {
+        QToolTip::hideText();
+        event->ignore();
+    }
+    return true;
 }
 
 }  // namespace velmora

@@ -40,6 +40,8 @@ public:
     App* app = nullptr;
 
 protected:
+    // Tool tips of the painted elements, which are no widgets of their own.
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -55,6 +57,7 @@ private:
     void paintElement(QPainter& p, const Element& e) const;
     void paintFrame(QPainter& p) const;
     Element* clickableAt(QPointF pos) const;
+    Element* shownAt(QPointF pos) const;  // the topmost painted element there, lines aside
     Element* targetAt(QMouseEvent* event) const;
 
     Form& form_;

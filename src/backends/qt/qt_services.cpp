@@ -26,7 +26,7 @@ QtScheduler::QtScheduler() {
     wall_.start();
     pump_.setTimerType(Qt::PreciseTimer);
     pump_.setSingleShot(true);
-    QObject::connect(&pump_, &QTimer::timeout, [this] { deliverUpTo(wall_.elapsed()); });
+    QObject::connect(&pump_, &QTimer::timeout, [this] { deliverUpTo(wallNow()); });
 }
 
 void QtScheduler::start(Timer& timer) {
@@ -45,8 +45,21 @@ void QtScheduler::stopAll() {
     pump_.stop();
 }
 
+std::int64_t QtScheduler::wallNow() {
+    // A busy machine runs ticks late by tens of milliseconds, and they are all delivered; a process
+    // that wakes up this far behind its next tick was not playing meanwhile, and the game goes on
+    // from where it stood rather than racing through the missed seconds.
+    constexpr std::int64_t kLongestLag = 500;
+    std::int64_t wall = wall_.elapsed() - lost_;
+    if (auto due = schedule_.nextDueMs(); due && wall - *due > kLongestLag) {
+        lost_ += wall - *due;
+        wall = *due;
+    }
+    return wall;
+}
+
 void QtScheduler::catchUp() {
-    const std::int64_t wall = wall_.elapsed();
+    const std::int64_t wall = wallNow();
     deliverUpTo(wall);
     if (!stopped_) schedule_.advance(wall - schedule_.nowMs());
 }
@@ -67,7 +80,7 @@ void QtScheduler::arm() {
         pump_.stop();
         return;
     }
-    pump_.start(static_cast<int>(std::max<std::int64_t>(0, *due - wall_.elapsed())));
+    pump_.start(static_cast<int>(std::max<std::int64_t>(0, *due - (wall_.elapsed() - lost_))));
 }
 
 QtClock::QtClock(const QtScheduler& scheduler) : scheduler_(scheduler) {
@@ -106,7 +119,9 @@ QWidget* boxParent() {
 MsgAnswer QtBoxes::show(const MessageBoxRequest& box) {
     QString text = QString::fromStdString(box.text).replace("\r\n", "\n").replace('\r', '\n');
     QMessageBox mb(boxParent());
-    mb.setWindowTitle(QString::fromStdString(box.title.value_or("VELMORA")));
+    // Qt names an untitled window after the program; a lone space keeps it untitled to the eye.
+    const QString title = QString::fromStdString(box.title.value_or("VELMORA"));
+    mb.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
     mb.setText(text);
     switch (box.icon) {
         case MsgIcon::Information:

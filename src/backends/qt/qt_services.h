@@ -39,11 +39,15 @@ public:
     std::function<void(std::int64_t)> afterTicks;
 
 private:
+    // The wall clock less the time the whole process did not run: stopped,
+    // suspended or starved for longer than the schedule can be behind in play.
+    std::int64_t wallNow();
     void deliverUpTo(std::int64_t wallMs);
     void arm();
 
     VirtualScheduler schedule_;
     QElapsedTimer wall_;
+    std::int64_t lost_ = 0;
     QTimer pump_;
     bool stopped_ = false;
 };

@@ -13,7 +13,11 @@ namespace velmora {
 
 QtView::QtView(App& app) : app_(app) {
     app_.onFormCreated = [this](Form& f) {
-        windows_[&f] = std::make_unique<FormWindow>(app_, f, FormWindow::Build::InSlices);
+        auto window = std::make_unique<FormWindow>(app_, f, FormWindow::Build::InSlices);
+        // The dialogs belong to the main window, which always comes first.
+        Form* main = app_.loadedForm("Form1");
+        if (f.fixedSize() && main && main != &f) window->setOwner(windows_.at(main).get());
+        windows_[&f] = std::move(window);
     };
     // A form may go while its own window is handling the close box: let Qt delete the window later.
     app_.onFormDestroyed = [this](Form& f) {

@@ -2,6 +2,7 @@
 #include "tools/scenario/runner.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
@@ -12,6 +13,13 @@ int main(int argc, char** argv) {
     }
     int worst = 0;
     for (int i = 1; i < argc; ++i) {
+        // A folder reads as nothing and a device as endless text: neither is a scenario.
+        std::error_code error;
+        if (std::filesystem::exists(argv[i], error) && !std::filesystem::is_regular_file(argv[i], error)) {
+            std::cout << argv[i] << ": error: not a scenario: not a regular file\n";
+            worst = 2;
+            continue;
+        }
         std::ifstream in(argv[i]);
         if (!in) {
             std::cout << argv[i] << ": error: cannot read the file\n";

@@ -57,12 +57,16 @@ std::vector<float> parseDraws(const std::vector<std::string>& texts) {
     return draws;
 }
 
+// Virtual time far beyond any session, and still far from overflowing the clock.
+constexpr long long kLongestWaitMs = 100LL * 366 * 24 * 60 * 60 * 1000;
+
 // "OK" or "Cancel", then perhaps how long the box stays open.
 std::pair<MsgAnswer, std::int64_t> parseAnswer(const std::vector<std::string>& words) {
     if (words.empty() || words.size() > 2 || (words[0] != "OK" && words[0] != "Cancel"))
         throw ScriptError("answer takes OK or Cancel, then perhaps milliseconds");
     std::int64_t holdMs = words.size() == 2 ? parseInt(words[1], "milliseconds") : 0;
     if (holdMs < 0) throw ScriptError("a box cannot stay open for a negative time");
+    if (holdMs > kLongestWaitMs) throw ScriptError("a box cannot stay open for more than 100 years");
     return {words[0] == "OK" ? MsgAnswer::Ok : MsgAnswer::Cancel, holdMs};
 }
 
@@ -135,6 +139,10 @@ public:
         std::string line;
         while (std::getline(in, line))
             if (step(line) == 2) return 2;
+        if (!session_) {
+            out_ << file_ << ": error: not a scenario: the file holds no start\n";
+            return 2;
+        }
         return status();
     }
 
@@ -183,6 +191,7 @@ private:
         } else if (cmd == "wait") {
             long long ms = parseInt(rest, "milliseconds");
             if (ms < 0) throw ScriptError("wait takes a non-negative time");
+            if (ms > kLongestWaitMs) throw ScriptError("a wait cannot be more than 100 years");
             session_->scheduler.advance(ms, [&app] { return app.ended(); });
         } else if (cmd == "key") {
             app.keyDown(int(parseInt(rest, "a key code")));
