@@ -421,7 +421,9 @@ void FormWindow::formChanged(Form& f) {
     setWindowTitle(QString::fromStdString(f.Caption()));
     setWindowIcon(f.Icon() ? iconOf(QString::fromStdString(f.Icon()->artwork())) : QIcon());
     root_->update();
-    QSize want = pixelSizeFor(f.Width(), f.Height());
+    // Qt takes a window of no width or height off the screen, and with it the keyboard that
+    // must bring it back: the smallest asked for is a pixel, and the window system's least is kept.
+    QSize want = pixelSizeFor(f.Width(), f.Height()).expandedTo(QSize(1, 1));
     if (size() != want) {
         syncingSize_ = true;
         // A fixed border: only the game changes the size, never the window manager.
