@@ -29,11 +29,10 @@ QtView::QtView(App& app) : app_(app) {
     };
     qApp->installEventFilter(this);
     // Focus is the application's: another program was activated, not one of our own windows or boxes.
+    focus_.onLost = [this] { app_.focusLost(); };
+    focus_.onGained = [this] { app_.focusGained(); };
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
-        if (s == Qt::ApplicationActive)
-            app_.focusGained();
-        else if (s == Qt::ApplicationInactive)
-            app_.focusLost();
+        if (s == Qt::ApplicationActive || s == Qt::ApplicationInactive) focus_.changed(s == Qt::ApplicationActive);
     });
 }
 

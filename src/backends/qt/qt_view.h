@@ -1,6 +1,8 @@
 #pragma once
 // Shows the game's windows: one real window per loaded form, the keyboard
 // routed as the game expects, and the application's focus reported.
+#include "backends/qt/app_focus.h"
+
 #include <QObject>
 
 #include <map>
@@ -23,6 +25,7 @@ protected:
 private:
     App& app_;
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
+    AppFocus focus_;
 };
 
 }  // namespace velmora
