@@ -18,10 +18,13 @@ bool acceptable(const std::string& folder) {
 }  // namespace
 
 RuntimeFolderForStart::RuntimeFolderForStart() {
-    if (const char* set = std::getenv("XDG_RUNTIME_DIR"); set && *set) return;
+    // A folder named by the session but not ours (another user's, or open to others) is no better than none.
+    const char* set = std::getenv("XDG_RUNTIME_DIR");
+    if (set && acceptable(set)) return;
     const char* home = std::getenv("HOME");
     for (std::string folder : {"/run/user/" + std::to_string(::geteuid()), std::string(home ? home : "")}) {
         if (acceptable(folder)) {
+            if (set && *set) previous_ = set;
             lent_ = ::setenv("XDG_RUNTIME_DIR", folder.c_str(), 1) == 0;
             return;
         }
@@ -29,7 +32,11 @@ RuntimeFolderForStart::RuntimeFolderForStart() {
 }
 
 RuntimeFolderForStart::~RuntimeFolderForStart() {
-    if (lent_) ::unsetenv("XDG_RUNTIME_DIR");
+    if (!lent_) return;
+    if (previous_)
+        ::setenv("XDG_RUNTIME_DIR", previous_->c_str(), 1);
+    else
+        ::unsetenv("XDG_RUNTIME_DIR");
 }
 
 }  // namespace velmora

@@ -3,6 +3,9 @@
 // folder of its own under the temporary folder when the session names none.
 // The program writes no files, so while Qt starts it is shown a folder that
 // already exists and that Qt accepts as it is, when there is one.
+#include <optional>
+#include <string>
+
 namespace velmora {
 
 class RuntimeFolderForStart {
@@ -14,6 +17,7 @@ public:
 
 private:
     bool lent_ = false;
+    std::optional<std::string> previous_;
 };
 
 }  // namespace velmora
