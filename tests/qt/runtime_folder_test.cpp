@@ -55,7 +55,9 @@ TEST(RuntimeFolder, QtIsShownAFolderOfOursAloneAndTheEnvironmentComesBack) {
             const auto shown = env("XDG_RUNTIME_DIR");
             ASSERT_TRUE(shown) << c.session.value_or("(none)");
             EXPECT_TRUE(oursAlone(*shown)) << *shown;
-            if (!c.lent) EXPECT_EQ(shown, c.session);
+            if (!c.lent) {
+                EXPECT_EQ(shown, c.session);
+            }
         }
         EXPECT_EQ(env("XDG_RUNTIME_DIR"), c.session);
     }

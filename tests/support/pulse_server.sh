@@ -14,24 +14,29 @@ cat > "$pulse_dir/client.conf" <<PA
 autospawn = no
 PA
 # Real-time and high priority, as a desktop's server runs by default.
-env HOME="$pulse_dir/state" XDG_RUNTIME_DIR="$pulse_dir/run" PULSE_RUNTIME_PATH="$pulse_dir/run" \
-  PULSE_STATE_PATH="$pulse_dir/state" PULSE_CLIENTCONFIG="$pulse_dir/client.conf" \
-  pulseaudio --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit -n \
-  --high-priority=yes --realtime=yes \
-  -F "$pulse_dir/server.pa" --log-target=file:"$pulse_dir/server.log" &
-pulse_pid=$!
+# start_pulse_server also starts it again after it was stopped (a restart).
+start_pulse_server() {
+  env HOME="$pulse_dir/state" XDG_RUNTIME_DIR="$pulse_dir/run" PULSE_RUNTIME_PATH="$pulse_dir/run" \
+    PULSE_STATE_PATH="$pulse_dir/state" PULSE_CLIENTCONFIG="$pulse_dir/client.conf" \
+    pulseaudio --daemonize=no --use-pid-file=no --exit-idle-time=-1 --disallow-exit -n \
+    --high-priority=yes --realtime=yes \
+    -F "$pulse_dir/server.pa" --log-target=file:"$pulse_dir/server.log" &
+  pulse_pid=$!
+  for _ in $(seq 100); do
+    pactl info >/dev/null 2>&1 && break
+    kill -0 "$pulse_pid" 2>/dev/null || { cat "$pulse_dir/server.log" >&2; echo "the PulseAudio server did not start" >&2; exit 1; }
+    sleep 0.1
+  done
+  pactl info >/dev/null 2>&1 || { echo "the PulseAudio server does not answer" >&2; exit 1; }
+}
 export PULSE_SERVER="unix:$pulse_dir/run/native"
 export PULSE_CLIENTCONFIG="$pulse_dir/client.conf"
 export PULSE_SINK=velmora_sink
+# Stops the server; with "keep", its folders stay for a start again.
 stop_pulse_server() {
   [ -n "${pulse_pid:-}" ] && kill "$pulse_pid" 2>/dev/null && wait "$pulse_pid" 2>/dev/null
   pulse_pid=
-  rm -rf "$pulse_dir"
+  [ "${1:-}" = keep ] || rm -rf "$pulse_dir"
 }
 trap stop_pulse_server EXIT
-for _ in $(seq 100); do
-  pactl info >/dev/null 2>&1 && break
-  kill -0 "$pulse_pid" 2>/dev/null || { cat "$pulse_dir/server.log" >&2; echo "the PulseAudio server did not start" >&2; exit 1; }
-  sleep 0.1
-done
-pactl info >/dev/null 2>&1 || { echo "the PulseAudio server does not answer" >&2; exit 1; }
+start_pulse_server

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <mutex>
 #include <utility>
 
@@ -32,12 +33,15 @@ constexpr int kMaxDrainBlocks = 500;
 using SteadyClock = std::chrono::steady_clock;
 
 // Nobody hears the silent sink: the effects and the sample interpolation
-// would only cost time.
-void renderCheaply(fluid_synth_t* synth) {
-    fluid_synth_reverb_on(synth, -1, 0);
-    fluid_synth_chorus_on(synth, -1, 0);
-    fluid_synth_set_interp_method(synth, -1, FLUID_INTERP_NONE);
+// would only cost time. They come back with a device that is heard again.
+void renderFor(fluid_synth_t* synth, bool heard) {
+    fluid_synth_reverb_on(synth, -1, heard);
+    fluid_synth_chorus_on(synth, -1, heard);
+    fluid_synth_set_interp_method(synth, -1, heard ? FLUID_INTERP_DEFAULT : FLUID_INTERP_NONE);
 }
+
+// How often an output that went away is looked for again.
+constexpr auto kLookAgainEvery = std::chrono::seconds(1);
 }  // namespace
 
 class FluidTrack : public MusicTrack {
@@ -338,14 +342,25 @@ void FluidMusic::mixLoop(Output output) {
     }
     changed_.notify_all();
     std::vector<float> block(2 * sink->blockFrames());
-    bool cheap = false;
+    bool rendersForDevice = true;  // as the synth starts
+    // A server that went away (restarted, say) is looked for again now and then while the music
+    // goes on in silence; the first device it had is what it looks for.
+    const bool hadDevice = sink->heard();
+    auto lookAgainAt = std::chrono::steady_clock::time_point::max();
+    auto replaceSink = [&](std::unique_ptr<AudioSink> next) {
+        sink = std::move(next);
+        scheduleForOutput(sink->heard());
+        block.resize(2 * sink->blockFrames());
+        std::lock_guard lock(mutex_);
+        outputName_ = sink->name();
+    };
     for (;;) {
         bool drop = false, idle = false, drain = false;
         {
             std::unique_lock lock(mutex_);
             changed_.wait(lock, [this] { return stop_ || (synth_ && (sounding_ || draining_)); });
             if (stop_) break;
-            if (!sink->heard() && !std::exchange(cheap, true)) renderCheaply(synth_);
+            if (rendersForDevice != sink->heard()) renderFor(synth_, rendersForDevice = sink->heard());
             drop = std::exchange(drop_, false);
             if (draining_ && !sounding_) {
                 // A few blocks at a time, so a play or close waits on it only briefly.
@@ -357,11 +372,15 @@ void FluidMusic::mixLoop(Output output) {
         }
         if (drop) sink->drop();
         if (drain) continue;
-        // An output that has gone is not looked for again: the music goes on in silence.
         if (!sink->write(block.data(), sink->blockFrames())) {
-            sink = openSilentSink();
-            scheduleForOutput(false);
-            block.resize(2 * sink->blockFrames());
+            replaceSink(openSilentSink());
+            lookAgainAt = std::chrono::steady_clock::now() + kLookAgainEvery;
+        } else if (hadDevice && !sink->heard() && std::chrono::steady_clock::now() >= lookAgainAt) {
+            lookAgainAt = std::chrono::steady_clock::now() + kLookAgainEvery;
+            if (auto device = openDeviceSink(); device->heard()) {
+                replaceSink(std::move(device));
+                std::fprintf(stderr, "velmora: the sound output is back (%s)\n", sink->name());
+            }
         }
         if (idle) sink->pause();
     }
