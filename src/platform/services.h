@@ -4,6 +4,7 @@
 #include "platform/datetime.h"
 #include "platform/timer.h"
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -85,6 +86,9 @@ class MusicPlayer {
 public:
     virtual ~MusicPlayer() = default;
     virtual std::unique_ptr<MusicTrack> createTrack() = 0;
+    // Asked at the program's end, before the player goes: false when its work cannot end
+    // within the time (an output stuck in a stalled sound server), and it must then be left as it is.
+    virtual bool finishWithin(std::chrono::milliseconds) { return true; }
 };
 
 struct Services {

@@ -51,5 +51,25 @@ TEST_F(LateMusicTest, ThePlayerIsMadeWhenTheEventLoopFirstWaits) {
     EXPECT_EQ(made, 1);
 }
 
+// A player at the program's end: its output finishes in time, or is stuck in a stalled sound server.
+struct EndingPlayer : VirtualMusic {
+    EndingPlayer(bool finishes, bool& destroyed) : finishes_(finishes), destroyed_(destroyed) {}
+    ~EndingPlayer() override { destroyed_ = true; }
+    bool finishWithin(std::chrono::milliseconds) override { return finishes_; }
+    bool finishes_;
+    bool& destroyed_;
+};
+
+TEST(LateMusicEnd, AStuckPlayerIsLeftBehindAndOneThatFinishesGoes) {
+    for (bool finishes : {true, false}) {
+        bool destroyed = false;
+        {
+            LateMusic music([&] { return std::make_unique<EndingPlayer>(finishes, destroyed); });
+            music.player();
+        }
+        EXPECT_EQ(destroyed, finishes) << (finishes ? "finishing" : "stuck");
+    }
+}
+
 }  // namespace
 }  // namespace velmora

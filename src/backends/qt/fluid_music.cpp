@@ -208,6 +208,13 @@ FluidMusic::~FluidMusic() {
     delete_fluid_settings(settings_);
 }
 
+bool FluidMusic::finishWithin(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    stop_ = true;
+    changed_.notify_all();
+    return !mixer_.joinable() || changed_.wait_for(lock, limit, [this] { return mixed_; });
+}
+
 void FluidMusic::load() {
     // Loading shares the machine with the window's start; the window goes first.
     ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
@@ -384,6 +391,10 @@ void FluidMusic::mixLoop(Output output) {
         }
         if (idle) sink->pause();
     }
+    sink.reset();
+    std::lock_guard lock(mutex_);
+    mixed_ = true;
+    changed_.notify_all();
 }
 
 }  // namespace velmora

@@ -31,6 +31,8 @@ public:
     ~FluidMusic() override;
 
     std::unique_ptr<MusicTrack> createTrack() override;
+    // Stops the output; false while it is still stuck writing to a stalled server.
+    bool finishWithin(std::chrono::milliseconds limit) override;
     const std::string& soundFont() const { return soundFont_; }
     // Blocks until the SoundFont and the instruments of the linked tunes have
     // loaded; false when the SoundFont could not be.
@@ -72,6 +74,7 @@ private:
     bool draining_ = false;
     int drainedBlocks_ = 0;
     bool stop_ = false;
+    bool mixed_ = false;  // the output thread has ended, its output closed
     std::string outputName_;
 
     std::thread loader_;

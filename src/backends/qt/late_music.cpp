@@ -3,6 +3,8 @@
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -33,7 +35,14 @@ LateMusic::LateMusic(std::function<std::unique_ptr<MusicPlayer>()> make) : make_
         idle_ = QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, [this] { player(); });
 }
 
-LateMusic::~LateMusic() { QObject::disconnect(idle_); }
+LateMusic::~LateMusic() {
+    QObject::disconnect(idle_);
+    // The program's end does not wait on a stalled sound server: a player whose output is stuck
+    // there stays, still reachable, until the process is gone.
+    constexpr std::chrono::milliseconds kLongestWait{500};
+    static auto* leftBehind = new std::vector<std::unique_ptr<MusicPlayer>>;
+    if (player_ && !player_->finishWithin(kLongestWait)) leftBehind->push_back(std::move(player_));
+}
 
 std::unique_ptr<MusicTrack> LateMusic::createTrack() { return std::make_unique<LateTrack>(*this); }
 
