@@ -57,11 +57,8 @@ struct TrackScan {
 
 int dataBytes(std::uint8_t status) {
     switch (status & 0xF0) {
-        case 0xC0:
-        case 0xD0:
-            return 1;
-        default:
-            return 2;
+        case 0xC0: case 0xD0: return 1;
+        default: return 2;
     }
 }
 
@@ -96,10 +93,8 @@ bool scanTrack(Reader r, MidiInfo& info, TrackScan& scan) {
             } else {
                 r.skip(len);
             }
-            if (type == 0x2F)
-                ended = true;
-            else
-                scan.lastTick = std::max(scan.lastTick, tick);
+            if (type == 0x2F) ended = true;
+            else scan.lastTick = std::max(scan.lastTick, tick);
             running = 0;
             continue;
         }
@@ -196,9 +191,8 @@ std::optional<MidiInfo> readMidi(const std::vector<std::uint8_t>& bytes) {
     std::map<std::uint64_t, std::uint32_t> tempos;
     for (auto& s : scans) tempos.insert(s.tempos.begin(), s.tempos.end());
     for (auto& s : scans) {
-        double ms = msPerTick > 0
-                        ? s.lastTick * msPerTick
-                        : ticksToMs(s.lastTick, info.format == 2 ? s.tempos : tempos, static_cast<int>(division));
+        double ms = msPerTick > 0 ? s.lastTick * msPerTick
+                                  : ticksToMs(s.lastTick, info.format == 2 ? s.tempos : tempos, static_cast<int>(division));
         info.durationMs = std::max(info.durationMs, ms);
     }
     return info;

@@ -9,10 +9,6 @@ source "$(dirname "$0")/../support/e2e_start.sh"
 
 client_geometry "$win"
 menu=$((H - 576))
-key_to_main() {
-  xdotool windowactivate --sync "$win" 2> /dev/null || true
-  xdotool key --delay 120 "$@"
-}
 # The frame manager's stacking, bottom-most first: is $1 above $2?
 above() {
   local order
@@ -28,11 +24,11 @@ above() {
 
 wait_until 30 canvas_is 560 140 0,16,0 || { echo "no title menu"; exit 1; }
 sleep 0.5
-key_to_main Down Return
+key_to "$win" Down Return
 wait_until 10 canvas_is 560 10 32,32,32 || { echo "the game did not start"; exit 1; }
 # The fuel fill, then the game clock's seconds.
 sleep 8
-key_to_main F1
+key_to "$win" F1
 wait_until 10 window_shown "^バージョン情報$" || { echo "no version window"; exit 1; }
 version=$(window_named "^バージョン情報$")
 sleep 3

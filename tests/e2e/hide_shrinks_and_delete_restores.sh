@@ -14,8 +14,7 @@ client_geometry "$win"
 menu=$((H - 576))
 wait_until 30 canvas_is 560 140 0,16,0 || fail "no title menu"
 sleep 0.5
-xdotool windowactivate --sync "$win" 2> /dev/null || true
-xdotool key --delay 150 Down Down Down Down Return
+key_to "$win" Down Down Down Down Return
 wait_until 10 window_shown "^動作設定画面" || fail "no settings dialog"
 settings=$(window_named "^動作設定画面")
 sleep 0.5
@@ -26,8 +25,7 @@ sleep 0.3
 xdotool mousemove $((X + 514)) $((Y + 428)) click 1
 wait_until 5 window_gone "^動作設定画面" || fail "the settings dialog stays"
 
-xdotool windowactivate --sync "$win" 2> /dev/null || true
-xdotool key Escape
+key_to "$win" Escape
 # Untitled to the eye: Qt would otherwise name the box after the program.
 wait_until 10 window_shown "^ $" || fail "no untitled box"
 box=$(window_named "^ $")

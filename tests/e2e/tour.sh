@@ -69,12 +69,6 @@ click_canvas() {
   xdotool mousemove --window "$win" "$1" $((menu + $2)) click 1
 }
 
-key_to() {
-  xdotool windowactivate --sync "$1" 2> /dev/null || true
-  shift
-  xdotool key --delay 120 "$@"
-}
-
 active_is() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]; }
 
 request_box() {

@@ -2,8 +2,7 @@
 // activation, not a move between two of our own windows.
 #include "backends/qt/app_focus.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -11,12 +10,6 @@
 
 namespace velmora {
 namespace {
-
-void runFor(int ms) {
-    QElapsedTimer wall;
-    wall.start();
-    while (wall.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
 
 TEST(AppFocus, AMomentaryLossBetweenOurOwnWindowsIsNoneAndALastingOneIsTold) {
     AppFocus focus(100);
@@ -26,13 +19,13 @@ TEST(AppFocus, AMomentaryLossBetweenOurOwnWindowsIsNoneAndALastingOneIsTold) {
 
     focus.changed(true);  // the first activation
     focus.changed(false);
-    runFor(20);
+    QTest::qWait(20);
     focus.changed(true);  // the decoy or a box took the keyboard: still ours
-    runFor(200);
+    QTest::qWait(200);
     EXPECT_EQ(heard, "gained ");
 
     focus.changed(false);  // another application
-    runFor(200);
+    QTest::qWait(200);
     EXPECT_EQ(heard, "gained lost ");
     focus.changed(true);
     EXPECT_EQ(heard, "gained lost gained ");

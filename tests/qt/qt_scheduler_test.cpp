@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QTest>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -56,9 +57,7 @@ TEST(QtScheduler, AProcessThatDidNotRunForSecondsGoesOnFromWhereItStood) {
     clock.onTick = [&ticks] { ++ticks; };
     clock.setEnabled(true);
     QThread::msleep(3000);  // as a stopped process: not one tick ran
-    QElapsedTimer wall;
-    wall.start();
-    while (wall.elapsed() < 250) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::qWait(250);
     // Not the thirty ticks of the stop at once: the first tick now, then the schedule's own pace.
     EXPECT_LE(ticks, 10);
     EXPECT_GE(ticks, 1);

@@ -22,6 +22,12 @@ window_gone() { [ -z "$(window_named "$1")" ]; }
 # other_window REGEX: the id of a visible window of that caption other than the main window $win.
 other_window() { xdotool search --onlyvisible --name "$1" 2> /dev/null | grep -vx "$win" | head -n1 || true; }
 other_window_shown() { [ -n "$(other_window "$1")" ]; }
+# key_to WIN KEY...: activates the window and types the keys, as a player does.
+key_to() {
+  xdotool windowactivate --sync "$1" 2> /dev/null || true
+  shift
+  xdotool key --delay 120 "$@"
+}
 
 # client_geometry WIN: sets X, Y (absolute) and W, H of the window's client area.
 client_geometry() {

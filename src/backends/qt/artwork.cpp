@@ -55,7 +55,7 @@ struct ArtworkAhead::Worker {
     std::condition_variable wake;
     std::deque<std::pair<QString, QSize>> queue;  // artwork, device size
     bool drawing = false;
-    QHash<QString, QImage> drawn;  // by cache key, until the window thread takes it
+    QHash<QString, QImage> drawn;                 // by cache key, until the window thread takes it
     bool stop = false;
     std::thread thread;
 

@@ -45,8 +45,8 @@ public:
         attr.minreq = kRequestMs * bytesPerMs;
         attr.fragsize = static_cast<uint32_t>(-1);
         int error = 0;
-        pa_simple* s = pa_simple_new(server.c_str(), "VELMORA", PA_STREAM_PLAYBACK, nullptr, "Music", &format, nullptr,
-                                     &attr, &error);
+        pa_simple* s = pa_simple_new(server.c_str(), "VELMORA", PA_STREAM_PLAYBACK, nullptr, "Music", &format,
+                                     nullptr, &attr, &error);
         if (!s) return nullptr;
         return std::make_unique<PulseSink>(s);
     }
@@ -128,7 +128,7 @@ private:
 };
 
 bool isSocket(const std::string& path) {
-    struct stat st {};
+    struct stat st{};
     return ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 

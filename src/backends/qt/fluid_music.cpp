@@ -75,15 +75,13 @@ public:
         if (bytes_.empty()) return;
         std::lock_guard lock(music_.mutex_);
         if (music_.loaded_ && !music_.synth_) return;  // the SoundFont failed: silence
-        if (player_) silenceLocked();                  // a restart: the old run's notes go at once
+        if (player_) silenceLocked();  // a restart: the old run's notes go at once
         startedAt_ = SteadyClock::now();
         running_ = true;
         bool ready = music_.synth_ && music_.preloading_ != this &&
                      std::find(music_.toPreload_.begin(), music_.toPreload_.end(), this) == music_.toPreload_.end();
-        if (ready)
-            startLocked();
-        else
-            waiting_ = true;  // starts when its instruments have loaded
+        if (ready) startLocked();
+        else waiting_ = true;  // starts when its instruments have loaded
     }
 
     // The end is told by the music itself, its last event, rather than by the
@@ -190,10 +188,8 @@ FluidMusic::FluidMusic(std::string soundFont, Output output)
         }
     }
     loader_ = std::thread([this] { load(); });
-    if (output == Output::Manual)
-        outputName_ = "manual";
-    else
-        mixer_ = std::thread([this, output] { mixLoop(output); });
+    if (output == Output::Manual) outputName_ = "manual";
+    else mixer_ = std::thread([this, output] { mixLoop(output); });
 }
 
 FluidMusic::~FluidMusic() {
@@ -332,8 +328,7 @@ void FluidMusic::renderLocked(float* frames, int count) {
 
 void FluidMusic::pull(float* frames, int count) {
     std::lock_guard lock(mutex_);
-    while (synth_ && drainLocked(kMaxDrainBlocks)) {
-    }
+    while (synth_ && drainLocked(kMaxDrainBlocks)) {}
     renderLocked(frames, count);
     drop_ = false;
 }

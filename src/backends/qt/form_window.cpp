@@ -102,9 +102,7 @@ QWidget* FormWindow::nativeWidget(const Element& e) {
     return it != natives_.end() ? it->second : nullptr;
 }
 
-QCursor FormWindow::cursorFor(Pointer p) const {
-    return p == Pointer::Custom ? customCursor() : QCursor(Qt::ArrowCursor);
-}
+QCursor FormWindow::cursorFor(Pointer p) const { return p == Pointer::Custom ? customCursor() : QCursor(Qt::ArrowCursor); }
 
 void FormWindow::buildMenus(QWidget* parentMenu, const std::vector<std::unique_ptr<MenuEntry>>& entries) {
     for (auto& entry : entries) {
@@ -269,7 +267,9 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
         }
         case Kind::CommandButton: {
             auto* b = new QPushButton(parent);
-            QObject::connect(b, &QPushButton::clicked, [this, &e] { app_.click(e); });
+            QObject::connect(b, &QPushButton::clicked, [this, &e] {
+                app_.click(e);
+            });
             return b;
         }
         case Kind::ProgressBar: {
@@ -277,15 +277,11 @@ QWidget* FormWindow::createNative(Element& e, QWidget* parent) {
             p->setTextVisible(false);
             return p;
         }
-        case Kind::ScrollBar:
-            return new QScrollBar(Qt::Vertical, parent);
-        case Kind::DriveList:
-            return new QComboBox(parent);
+        case Kind::ScrollBar: return new QScrollBar(Qt::Vertical, parent);
+        case Kind::DriveList: return new QComboBox(parent);
         case Kind::FolderList:
-        case Kind::FileList:
-            return new QListWidget(parent);
-        default:
-            return new QWidget(parent);
+        case Kind::FileList: return new QListWidget(parent);
+        default: return new QWidget(parent);
     }
 }
 
@@ -427,10 +423,8 @@ void FormWindow::formChanged(Form& f) {
     if (size() != want) {
         syncingSize_ = true;
         // A fixed border: only the game changes the size, never the window manager.
-        if (f.fixedSize())
-            setFixedSize(want);
-        else
-            resize(want);
+        if (f.fixedSize()) setFixedSize(want);
+        else resize(want);
         syncingSize_ = false;
     }
     if (f.Visible() && !isVisible()) {

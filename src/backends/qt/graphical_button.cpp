@@ -68,8 +68,8 @@ void GraphicalButton::paintEvent(QPaintEvent*) {
     }
     p.setPen(isEnabled() ? caption_ : caption_.darker(150));
     p.setRenderHint(QPainter::TextAntialiasing);
-    p.drawText(QRectF(inside.left(), top + picture.height(), inside.width(), lineHeight),
-               Qt::AlignHCenter | Qt::AlignTop, text());
+    p.drawText(QRectF(inside.left(), top + picture.height(), inside.width(), lineHeight), Qt::AlignHCenter | Qt::AlignTop,
+               text());
 }
 
 }  // namespace velmora

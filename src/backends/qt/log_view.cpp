@@ -242,10 +242,8 @@ void LogView::mouseMoveEvent(QMouseEvent* event) {
     if (!selecting_) return;
     const QPoint pos = event->position().toPoint();
     // Dragging past the page's top or bottom edge scrolls on.
-    if (pos.y() < 0)
-        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
-    else if (pos.y() >= viewport()->height())
-        verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    if (pos.y() < 0) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    else if (pos.y() >= viewport()->height()) verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
     cursor_ = placeAt(pos);
     viewport()->update();
 }

@@ -23,22 +23,14 @@ QColor qcolor(Color c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0x
 
 Qt::BrushStyle brushFor(FillStyle s) {
     switch (s) {
-        case FillStyle::Solid:
-            return Qt::SolidPattern;
-        case FillStyle::HorizontalLine:
-            return Qt::HorPattern;
-        case FillStyle::VerticalLine:
-            return Qt::VerPattern;
-        case FillStyle::UpwardDiagonal:
-            return Qt::BDiagPattern;
-        case FillStyle::DownwardDiagonal:
-            return Qt::FDiagPattern;
-        case FillStyle::Cross:
-            return Qt::CrossPattern;
-        case FillStyle::DiagonalCross:
-            return Qt::DiagCrossPattern;
-        case FillStyle::Transparent:
-            break;
+        case FillStyle::Solid: return Qt::SolidPattern;
+        case FillStyle::HorizontalLine: return Qt::HorPattern;
+        case FillStyle::VerticalLine: return Qt::VerPattern;
+        case FillStyle::UpwardDiagonal: return Qt::BDiagPattern;
+        case FillStyle::DownwardDiagonal: return Qt::FDiagPattern;
+        case FillStyle::Cross: return Qt::CrossPattern;
+        case FillStyle::DiagonalCross: return Qt::DiagCrossPattern;
+        case FillStyle::Transparent: break;
     }
     return Qt::NoBrush;
 }
@@ -146,7 +138,7 @@ void PanelWidget::paintFrame(QPainter& p) const {
 int PanelWidget::labelTextFlags(const Element& label) {
     int align = label.alignment() == Alignment::Center  ? Qt::AlignHCenter
                 : label.alignment() == Alignment::Right ? Qt::AlignRight
-                                                        : Qt::AlignLeft;
+                                                         : Qt::AlignLeft;
     return align | Qt::AlignTop | Qt::TextWordWrap;
 }
 
@@ -185,33 +177,28 @@ void PanelWidget::paintElement(QPainter& p, const Element& e) const {
         case Kind::Shape: {
             QRectF r = toPixels(e.rect());
             QRectF shape = r;
-            if (e.shape() == ShapeType::Square || e.shape() == ShapeType::Circle ||
-                e.shape() == ShapeType::RoundedSquare) {
+            if (e.shape() == ShapeType::Square || e.shape() == ShapeType::Circle || e.shape() == ShapeType::RoundedSquare) {
                 double side = std::min(r.width(), r.height());
                 shape = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
             }
             QPainterPath path;
             double w = std::max(1, e.BorderWidth());
             QRectF inner = shape.adjusted(w / 2, w / 2, -w / 2, -w / 2);
-            if (e.shape() == ShapeType::Oval || e.shape() == ShapeType::Circle)
-                path.addEllipse(inner);
+            if (e.shape() == ShapeType::Oval || e.shape() == ShapeType::Circle) path.addEllipse(inner);
             else if (e.shape() == ShapeType::RoundedRectangle || e.shape() == ShapeType::RoundedSquare)
                 path.addRoundedRect(inner, inner.width() / 8, inner.height() / 8);
-            else
-                path.addRect(inner);
+            else path.addRect(inner);
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
             if (e.BackStyle() == 1) p.fillPath(path, qcolor(e.BackColor()));
-            if (e.fillStyle() != FillStyle::Transparent)
-                p.fillPath(path, QBrush(qcolor(e.FillColor()), brushFor(e.fillStyle())));
+            if (e.fillStyle() != FillStyle::Transparent) p.fillPath(path, QBrush(qcolor(e.FillColor()), brushFor(e.fillStyle())));
             QPen pen(qcolor(e.BorderColor()));
             pen.setWidthF(w);
             p.strokePath(path, pen);
             p.restore();
             return;
         }
-        default:
-            return;
+        default: return;
     }
 }
 

@@ -124,18 +124,10 @@ MsgAnswer QtBoxes::show(const MessageBoxRequest& box) {
     mb.setWindowTitle(title.isEmpty() ? QStringLiteral(" ") : title);
     mb.setText(text);
     switch (box.icon) {
-        case MsgIcon::Information:
-            mb.setIcon(QMessageBox::Information);
-            break;
-        case MsgIcon::Question:
-            mb.setIcon(QMessageBox::Question);
-            break;
-        case MsgIcon::Error:
-            mb.setIcon(QMessageBox::Critical);
-            break;
-        case MsgIcon::None:
-            mb.setIcon(QMessageBox::NoIcon);
-            break;
+        case MsgIcon::Information: mb.setIcon(QMessageBox::Information); break;
+        case MsgIcon::Question: mb.setIcon(QMessageBox::Question); break;
+        case MsgIcon::Error: mb.setIcon(QMessageBox::Critical); break;
+        case MsgIcon::None: mb.setIcon(QMessageBox::NoIcon); break;
     }
     // Cancel is the default and the escape of a question; a lone OK is both.
     if (box.buttons == MsgButtons::OkCancel) {

@@ -11,7 +11,7 @@ namespace velmora {
 namespace {
 // What Qt takes without a change: our own folder, open to us alone.
 bool acceptable(const std::string& folder) {
-    struct stat st {};
+    struct stat st{};
     return !folder.empty() && ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
            (st.st_mode & 07777) == 0700;
 }

@@ -83,10 +83,7 @@ public:
 class VirtualTrack : public MusicTrack {
 public:
     bool link(const std::string& path) override;
-    void play() override {
-        running_ = linked_;
-        ++plays_;
-    }
+    void play() override { running_ = linked_; ++plays_; }
     bool isRunning() override { return running_; }
     void close() override { running_ = false; }
     void end() { running_ = false; }
