@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -64,6 +65,48 @@ TEST(RuntimeFolder, QtIsShownAFolderOfOursAloneAndTheEnvironmentComesBack) {
 
     setEnv("HOME", savedHome);
     setEnv("XDG_RUNTIME_DIR", savedRuntime);
+    std::filesystem::remove_all(scratch);
+}
+
+// With no folder Qt would accept as it is, Qt is shown none and a temporary
+// folder where it can make none; its own start then leaves the disk alone.
+TEST(RuntimeFolder, WithNoFolderToShowQtMakesNone) {
+    const auto savedHome = env("HOME"), savedRuntime = env("XDG_RUNTIME_DIR"), savedTemp = env("TMPDIR"),
+               savedWayland = env("WAYLAND_DISPLAY");
+    const std::filesystem::path scratch =
+        std::filesystem::temp_directory_path() / ("velmora-rt-none-" + std::to_string(::getpid()));
+    const std::string home = scratch / "home", temp = scratch / "temp", shared = scratch / "shared";
+    for (const std::string& f : {home, temp, shared}) std::filesystem::create_directories(f);
+    for (const std::string& f : {home, temp, shared}) ::chmod(f.c_str(), 0755);
+    ::setenv("HOME", home.c_str(), 1);
+    ::setenv("TMPDIR", temp.c_str(), 1);
+    ::setenv("WAYLAND_DISPLAY", "wayland-7", 1);
+    if (oursAlone("/run/user/" + std::to_string(::geteuid()))) GTEST_SKIP() << "this user has a runtime folder";
+
+    for (const std::optional<std::string>& session : {std::optional<std::string>(), std::optional(shared)}) {
+        setEnv("XDG_RUNTIME_DIR", session);
+        {
+            RuntimeFolderForStart start;
+            EXPECT_FALSE(env("XDG_RUNTIME_DIR"));
+            // What Qt does with it while it starts.
+            EXPECT_TRUE(QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation).isEmpty());
+            if (session) {
+                EXPECT_EQ(env("WAYLAND_DISPLAY"), *session + "/wayland-7");
+            }
+        }
+        EXPECT_EQ(env("XDG_RUNTIME_DIR"), session);
+        EXPECT_EQ(env("TMPDIR"), temp);
+        EXPECT_EQ(env("WAYLAND_DISPLAY"), "wayland-7");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(temp));
+    struct stat st {};
+    ASSERT_EQ(::stat(shared.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0755u) << "the session's folder was changed";
+
+    setEnv("HOME", savedHome);
+    setEnv("XDG_RUNTIME_DIR", savedRuntime);
+    setEnv("TMPDIR", savedTemp);
+    setEnv("WAYLAND_DISPLAY", savedWayland);
     std::filesystem::remove_all(scratch);
 }
 

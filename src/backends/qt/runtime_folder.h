@@ -1,10 +1,13 @@
 #pragma once
-// Qt looks into the per-user runtime folder while it starts, and creates a
-// folder of its own under the temporary folder when the session names none.
+// Qt looks into the per-user runtime folder while it starts, and creates one
+// of its own under the temporary folder when the session names none that it
+// accepts (and mends the rights of one that is ours but open to others).
 // The program writes no files, so while Qt starts it is shown a folder that
-// already exists and that Qt accepts as it is, when there is one.
+// already exists and that Qt accepts as it is; when there is none, it is
+// shown none and a temporary folder where nothing can be made.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -16,8 +19,14 @@ public:
     RuntimeFolderForStart& operator=(const RuntimeFolderForStart&) = delete;
 
 private:
-    bool lent_ = false;
-    std::optional<std::string> previous_;
+    void lend(const char* name, const char* value);
+
+    struct Saved {
+        std::string name;
+        std::optional<std::string> value;
+    };
+    std::vector<Saved> saved_;
+    bool quietPaths_ = false;
 };
 
 }  // namespace velmora
