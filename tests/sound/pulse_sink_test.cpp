@@ -1,7 +1,7 @@
 // The outputs themselves, through the private PulseAudio server of
 // with_pulse_server.sh: the server directly, and ALSA by way of its pulse
-// plugin, which paces writes as a sound card does. A writer thread feeds each
-// a tone, as the music's output thread does, and turns it loud on cue.
+// plugin, which plays as a sound card does. A writer thread feeds each a tone,
+// as the music's output thread does, and turns it loud on cue.
 #include "backends/qt/audio_sink.h"
 
 #include "monitor_recorder.h"
@@ -22,53 +22,80 @@ using namespace velmora::test;
 constexpr float kSoft = 0.01f;  // -40 dBFS
 constexpr float kLoud = 0.5f;
 
-// Writes a 440 Hz tone block after block, at the level the test sets, until told to pause.
+// Feeds a 440 Hz tone as the music's output thread does: whenever the output
+// has room, and woken by it. A change of level drops what the output holds and
+// writes it anew from where it is heard next; a pause lets the output run dry.
 class ToneWriter {
 public:
-    explicit ToneWriter(AudioSink& sink) : sink_(sink), thread_([this] { run(); }) {}
+    explicit ToneWriter(std::function<std::unique_ptr<AudioSink>(RoomCallback)> open) {
+        sink_ = open([this] { wake(); });
+        if (sink_) thread_ = std::thread([this] { run(); });
+    }
     ~ToneWriter() {
         stop_ = true;
-        resume();
-        thread_.join();
+        wake();
+        if (thread_.joinable()) thread_.join();
     }
-    void setLevel(float level) { level_ = level; }
+    bool ok() const { return sink_ != nullptr; }
+    void setLevel(float level) {
+        level_ = level;
+        changed_ = true;
+        wake();
+    }
     void pause() { paused_ = true; }
     void resume() {
-        std::lock_guard lock(mutex_);
         paused_ = false;
-        wake_.notify_all();
+        changed_ = true;
+        wake();
     }
 
 private:
+    void wake() {
+        {
+            std::lock_guard lock(mutex_);
+            woken_ = true;
+        }
+        wake_.notify_all();
+    }
     void run() {
-        std::vector<float> block(2 * sink_.blockFrames());
+        std::vector<float> block;
         long n = 0;
-        bool wasPaused = false;
         while (!stop_) {
-            if (paused_) {
-                if (!std::exchange(wasPaused, true)) sink_.pause();
+            {
                 std::unique_lock lock(mutex_);
-                wake_.wait(lock, [this] { return !paused_ || stop_; });
-                continue;
+                wake_.wait_for(lock, sink_->lookAgainWithin(), [this] { return woken_; });
+                woken_ = false;
             }
-            wasPaused = false;
+            if (!sink_->alive()) return;
+            if (paused_) continue;
+            int dropped = 0;
+            if (changed_.exchange(false)) {
+                dropped = sink_->flush();
+                n -= dropped;
+            }
+            const int room = sink_->room() + dropped;
+            if (room <= 0) continue;
+            block.resize(2 * std::size_t(room));
             const float level = level_;
             for (std::size_t i = 0; i < block.size(); i += 2, ++n)
-                block[i] = block[i + 1] = level * float(std::sin(2 * std::numbers::pi * 440 * double(n) / kRate));
-            if (!sink_.write(block.data(), sink_.blockFrames())) return;
+                block[i] = block[i + 1] =
+                    level * float(std::sin(2 * std::numbers::pi * 440 * double(n) / AudioSink::kSampleRate));
+            sink_->write(block.data(), room);
         }
     }
-    AudioSink& sink_;
+    std::unique_ptr<AudioSink> sink_;
     std::atomic<float> level_{kSoft};
-    std::atomic<bool> paused_{false}, stop_{false};
+    std::atomic<bool> paused_{false}, stop_{false}, changed_{false};
     std::mutex mutex_;
+    bool woken_ = false;
     std::condition_variable wake_;
     std::thread thread_;
 };
 
 struct Output {
     const char* name;
-    std::function<std::unique_ptr<AudioSink>()> open;
+    std::function<std::unique_ptr<AudioSink>(RoomCallback)> open;
+    bool gapless;  // takes back what it holds without stopping
 };
 
 struct PulseSinkTest : ::testing::TestWithParam<Output> {
@@ -77,18 +104,15 @@ struct PulseSinkTest : ::testing::TestWithParam<Output> {
     }
 };
 
-TEST_P(PulseSinkTest, StartsAtOnceHoldsLittleAndDoesNotDropOut) {
+TEST_P(PulseSinkTest, StartsAndChangesAreHeardAtOnceWithoutDropouts) {
     MonitorRecorder recorder;
     ASSERT_TRUE(recorder.ok());
-    // Opened and written as the music's output thread does it.
-    scheduleForOutput(true);
-    std::unique_ptr<AudioSink> sink = GetParam().open();
-    ASSERT_TRUE(sink) << GetParam().name << " does not open";
     recorder.waitUntilSteady();
 
     std::vector<Steady::time_point> changes, starts;
     {
-        ToneWriter writer(*sink);
+        ToneWriter writer(GetParam().open);
+        ASSERT_TRUE(writer.ok()) << GetParam().name << " does not open";
         for (int i = 0; i < 6; ++i) {
             // Phases out of step with the blocks, as real causes are.
             std::this_thread::sleep_for(300ms + std::chrono::milliseconds(7 * i));
@@ -107,14 +131,16 @@ TEST_P(PulseSinkTest, StartsAtOnceHoldsLittleAndDoesNotDropOut) {
             std::this_thread::sleep_for(300ms);
         }
     }
-    scheduleForOutput(false);
     auto frames = recorder.frames();
     for (auto change : changes) {
         double latency = msUntilLouder(frames, change, 4 * kSoft);
         std::printf("%s: a change heard %.1f ms after it was made\n", GetParam().name, latency);
         ASSERT_GE(latency, 0);
-        // About 60 ms, with a few for the recording's own lag.
-        EXPECT_LT(latency, 65);
+        // At once: the output gives back what it holds. A few ms are the recording's own lag.
+        EXPECT_LT(latency, 30);
+        // Where the output stops to drop what it holds, a gap at the change itself, but none after.
+        Dropouts after = dropoutsBetween(frames, change + 40ms, change + 190ms);
+        EXPECT_EQ(after.count, 0) << "longest " << after.longestMs << " ms";
     }
     for (auto start : starts) {
         auto onset = firstLouder(frames, start, kSoft);
@@ -125,14 +151,19 @@ TEST_P(PulseSinkTest, StartsAtOnceHoldsLittleAndDoesNotDropOut) {
         Dropouts d = dropoutsBetween(frames, onset->at, start + 250ms);
         EXPECT_EQ(d.count, 0) << "longest " << d.longestMs << " ms";
     }
-    Dropouts d = dropoutsBetween(frames, changes.front() - 250ms, changes.back() + 150ms);
-    EXPECT_EQ(d.count, 0) << "longest " << d.longestMs << " ms";
+    if (GetParam().gapless) {
+        Dropouts d = dropoutsBetween(frames, changes.front() - 250ms, changes.back() + 150ms);
+        EXPECT_EQ(d.count, 0) << "longest " << d.longestMs << " ms";
+    }
 }
 
-INSTANTIATE_TEST_SUITE_P(PulseOutputs, PulseSinkTest,
-                         ::testing::Values(Output{"pulseaudio", [] { return openPulseSink(std::getenv("PULSE_SERVER")); }},
-                                           Output{"alsa", [] { return openAlsaSink("pulse"); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    PulseOutputs, PulseSinkTest,
+    ::testing::Values(Output{"pulseaudio",
+                             [](RoomCallback room) { return openPulseSink(std::getenv("PULSE_SERVER"), room); }, true},
+                      // ALSA's pulse plugin cannot rewind.
+                      Output{"alsa", [](RoomCallback) { return openAlsaSink("pulse"); }, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace velmora

@@ -8,6 +8,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <csignal>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -136,6 +142,42 @@ TEST_F(PulseTest, ATuneThatStartsWhileAnotherPlaysIsHeardSoon) {
         // About 60 ms, with a few for the recording's own lag.
         EXPECT_LT(latency, 65);
     }
+}
+
+// The music on a desktop whose two cores are kept busy by other programs: the
+// output holds enough that the theme plays on without a gap.
+TEST_F(PulseTest, TheThemePlaysWithoutAGapWhileOtherProgramsKeepTheCoresBusy) {
+    FluidMusic music;
+    ASSERT_EQ(music.outputName(), "pulseaudio");
+    SoundObject theme(music, "OLE1");
+    theme.linkFile(tune("MIDI03.MID"));
+    ASSERT_TRUE(music.waitUntilLoaded());
+    MonitorRecorder recorder;
+    ASSERT_TRUE(recorder.ok());
+    recorder.waitUntilSteady();
+
+    std::vector<pid_t> busy;
+    for (int i = 0; i < 4; ++i) {
+        const pid_t pid = ::fork();
+        if (pid == 0)
+            for (std::atomic<unsigned> spin{0};;) spin.fetch_add(1, std::memory_order_relaxed);
+        ASSERT_GT(pid, 0);
+        busy.push_back(pid);
+    }
+    const Steady::time_point play = Steady::now();
+    theme.play();
+    std::this_thread::sleep_for(15s);
+    const Steady::time_point close = Steady::now();
+    theme.close();
+    for (pid_t pid : busy) {
+        ::kill(pid, SIGKILL);
+        ::waitpid(pid, nullptr, 0);
+    }
+    auto frames = recorder.frames();
+    auto onset = firstLouder(frames, play, 1e-3f);
+    ASSERT_NE(onset, frames.end()) << "no sound after play";
+    Dropouts d = dropoutsBetween(frames, onset->at, close - 50ms);
+    EXPECT_EQ(d.count, 0) << "longest " << d.longestMs << " ms";
 }
 
 }  // namespace

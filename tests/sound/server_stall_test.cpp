@@ -1,7 +1,6 @@
 // The music through a sound server that stops answering while a tune plays
 // (run by pulse_stall.sh, which stops its private server three seconds in and
-// lets it go on four seconds later): the player lets go at once instead of
-// waiting on the server, and ends for good once the server answers again.
+// lets it go on four seconds later): the player's end does not wait on it.
 #include "backends/qt/fluid_music.h"
 #include "sound/sound_object.h"
 
@@ -28,9 +27,11 @@ TEST(ServerStall, TheEndDoesNotWaitOnAStalledServer) {
         theme.play();
         std::this_thread::sleep_for(5s);  // the server stopped two seconds ago
     }
-    EXPECT_FALSE(music->finishWithin(500ms)) << "the output should be stuck in the stalled server";
-    // Once the server goes on, the output ends and the player goes as usual.
-    EXPECT_TRUE(music->finishWithin(10s));
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_TRUE(music->finishWithin(500ms)) << "the output waits on the stalled server";
+    music.reset();
+    const auto took = std::chrono::steady_clock::now() - asked;
+    EXPECT_LT(took, 500ms) << std::chrono::duration<double>(took).count() << " s";
 }
 
 }  // namespace

@@ -1,6 +1,11 @@
 #pragma once
 // Where the music's samples go: the desktop's sound server, the sound card,
-// or nowhere in real time when the machine has neither.
+// or nowhere in real time when the machine has neither. An output never makes
+// its writer wait: it tells how much it takes now, and the writer comes back
+// when it takes more (the server or card pulls; the writer is woken).
+#include <chrono>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -8,38 +13,47 @@ namespace velmora {
 
 class AudioSink {
 public:
-    static constexpr int kSampleRate = 44100;
+    static constexpr int kSampleRate = 48000;
+    // What the output holds ahead of what is heard: room for a busy desktop
+    // to keep the writer from running for a while without a dropout. A cut
+    // or a tune that starts drops what is held (flush), so this is not how
+    // late anything is heard.
+    static constexpr int kBufferMs = 400;
 
     virtual ~AudioSink() = default;
     virtual const char* name() const = 0;
-    // How many frames to write at a time: few enough for a quick start.
-    virtual int blockFrames() const { return kSampleRate / 100; }
-    // Queues interleaved stereo frames; blocks while the queue is full, so it
-    // also paces the caller in real time. False when the output has gone
-    // (the server ended, the card was unplugged).
-    virtual bool write(const float* frames, int count) = 0;
-    // Drops what is queued but not yet heard, for a cut at once.
-    virtual void drop() {}
-    // Nothing more to play for a while: let the output idle.
-    virtual void pause() {}
-    // False when nobody can hear what is written, so it may be rendered cheaply.
+    // False when nobody can hear what is written.
     virtual bool heard() const { return true; }
+    // False once the output has gone (the server ended, the card was unplugged).
+    virtual bool alive() = 0;
+    // Frames it takes now without waiting.
+    virtual int room() = 0;
+    virtual void write(const float* frames, int count) = 0;
+    // Frames written and not heard yet, and how many of those a flush drops.
+    struct Queue {
+        std::int64_t unheard = 0;
+        std::int64_t droppable = 0;
+    };
+    virtual Queue queued() = 0;
+    // Drops what is queued and can still be dropped, for a cut at once: the next
+    // write, at least as long, takes its place. How many frames it dropped.
+    virtual int flush() = 0;
+    // At most how long the writer may sleep before it looks at room() again
+    // when the output does not wake it itself.
+    virtual std::chrono::milliseconds lookAgainWithin() const { return std::chrono::milliseconds(kBufferMs / 4); }
 };
+
+// Called by an output's own thread when it has room for more.
+using RoomCallback = std::function<void()>;
 
 // A PulseAudio server when one is running (never started for us), then the
 // first ALSA card, then the silent sink.
-std::unique_ptr<AudioSink> openDeviceSink();
+std::unique_ptr<AudioSink> openDeviceSink(const RoomCallback& onRoom);
 // Takes the time the frames would take to play, and plays nothing.
 std::unique_ptr<AudioSink> openSilentSink();
-// An output thread that waits behind other programs' busy threads lets the
-// output run dry, so the thread that writes asks for real-time scheduling,
-// as audio programs do, before it opens its output (the threads a sound
-// server's client starts for it inherit the choice); where the user may not
-// have it, it keeps the ordinary one. False turns back to the ordinary one.
-void scheduleForOutput(bool realTime);
 
 // The outputs openDeviceSink() chooses from; null when they cannot be opened.
-std::unique_ptr<AudioSink> openPulseSink(const std::string& server);
+std::unique_ptr<AudioSink> openPulseSink(const std::string& server, const RoomCallback& onRoom);
 std::unique_ptr<AudioSink> openAlsaSink(const char* device);
 
 // The socket of a running PulseAudio server of this user, as a server

@@ -1,83 +1,94 @@
 #pragma once
-// Real music: one FluidSynth synthesizer for all the sound objects, each
-// object on sixteen MIDI channels of its own, so two tunes can sound at once
-// and closing one never touches another. The SoundFont loads on a thread of
-// its own and only the instruments the tunes play are read from it. Nothing
-// is rendered, and nothing sent to the output, while nothing sounds.
-#include "backends/qt/inheriting_mutex.h"
+// Real music: each linked tune is rendered once, ahead, by FluidSynth with a
+// General MIDI SoundFont (TuneRenderer), and kept small (Rendition); playing
+// a tune mixes its rendition into the output on a thread of its own. The
+// output holds plenty ahead, so a busy machine does not break the music, and
+// what it holds is dropped and mixed anew whenever a tune starts or stops, so
+// that is heard at once. Whether a tune still plays is told by what has been
+// heard of it. The window thread only hands its requests over: it never waits
+// on the renderer, the mix or the sound server.
+#include "backends/qt/audio_sink.h"
+#include "backends/qt/rendition.h"
+#include "backends/qt/tune_renderer.h"
 #include "platform/services.h"
 
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
+#include <limits>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
 
-typedef struct _fluid_hashtable_t fluid_settings_t;
-typedef struct _fluid_synth_t fluid_synth_t;
-
 namespace velmora {
-
-class FluidTrack;
 
 class FluidMusic : public MusicPlayer {
 public:
     // Device: a sound server or card, else the silent sink. Silent: the silent
     // sink, which takes real time and plays nothing. Manual: nothing is
-    // rendered unless the owner pulls it (tests that measure the mix).
+    // mixed unless the owner pulls it (tests that measure the mix).
     enum class Output { Device, Silent, Manual };
     // soundFont empty: the General MIDI SoundFont the system registers.
     explicit FluidMusic(std::string soundFont = {}, Output output = Output::Device);
     ~FluidMusic() override;
 
     std::unique_ptr<MusicTrack> createTrack() override;
-    // Stops the output; false while it is still stuck writing to a stalled server.
+    // Stops the output and the rendering; false when they did not end within the time.
     bool finishWithin(std::chrono::milliseconds limit) override;
     const std::string& soundFont() const { return soundFont_; }
-    // Blocks until the SoundFont and the instruments of the linked tunes have
-    // loaded; false when the SoundFont could not be.
+    // Blocks until every linked tune has been rendered; false when the SoundFont could not be read.
     bool waitUntilLoaded();
     // Blocks until the output is open; its name ("pulseaudio", "alsa", "silent", "manual").
     std::string outputName();
     // Manual output: the next frames of the mix, interleaved stereo.
     void pull(float* frames, int count);
 
+    // What the window thread and the mixer share of one sound object.
+    struct TrackState {
+        std::mutex mutex;              // held for a few instructions only
+        std::uint64_t generation = 0;  // plays asked for
+        bool running = false;
+        std::uint64_t endedGeneration = 0;                               // the play whose end below is known
+        std::int64_t endsAt = std::numeric_limits<std::int64_t>::max();  // in frames heard
+    };
+    struct Command {
+        std::shared_ptr<TrackState> track;
+        std::shared_ptr<Rendition> rendition;  // null: close
+        std::uint64_t generation = 0;
+    };
+    void send(Command command);
+    // Frames heard since the output began.
+    std::int64_t heard() const { return heard_.load(); }
+    TuneRenderer& renderer() { return renderer_; }
+
 private:
-    friend class FluidTrack;
-    void load();
-    // Reads and keeps the samples of these instruments (channel * 128 + program).
-    void pin(const std::vector<int>& instruments);
+    struct Run;
     void mixLoop(Output output);
-    void renderLocked(float* frames, int count);
-    // After a close: the output drops what it holds when nothing else plays.
-    void cutLocked();
-    // Renders the effects' tail after a cut without letting it out; true while some is left.
-    bool drainLocked(int blocks);
-    int takeChannelsLocked();
+    // Applies the requests; true when the mix from `from` on has changed.
+    bool apply(std::vector<Command>& commands, std::int64_t from);
+    void mix(float* frames, int count, bool waitForRenditions);
+    void endRuns(std::int64_t heard);
+    std::unique_ptr<AudioSink> openOutput(Output output);
 
     std::string soundFont_;
-    fluid_settings_t* settings_ = nullptr;
+    TuneRenderer renderer_;
 
-    // Guards everything below against the loading and output threads; the
-    // synthesizer's own lock covers the loading thread's reading of samples.
-    InheritingMutex mutex_;
-    std::condition_variable_any changed_;
-    fluid_synth_t* synth_ = nullptr;
-    bool loaded_ = false;
-    std::vector<FluidTrack*> tracks_;
-    std::vector<FluidTrack*> toPreload_;  // linked, their instruments not read yet
-    FluidTrack* preloading_ = nullptr;
-    std::vector<bool> channelsTaken_;
-    bool sounding_ = false;  // rendering goes on: something plays or still rings
-    int quietFrames_ = 0;
-    bool drop_ = false;
-    bool draining_ = false;
-    int drainedBlocks_ = 0;
+    // Guards the requests and the output's wake-ups; never held while anything waits.
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    std::vector<Command> commands_;
+    bool roomy_ = false;
     bool stop_ = false;
     bool mixed_ = false;  // the output thread has ended, its output closed
     std::string outputName_;
+    std::atomic<std::int64_t> heard_{0};
 
-    std::thread loader_;
+    // The mix, owned by the output thread (or by pull()).
+    std::vector<std::unique_ptr<Run>> runs_;
+    std::int64_t written_ = 0;
+
     std::thread mixer_;
 };
 
