@@ -11,7 +11,7 @@ namespace velmora {
 namespace {
 // Well above what a listener tells from the synthesizer's own output.
 constexpr int kBitRate = 160000;
-constexpr int kComplexity = 8;
+constexpr int kComplexity = 5;
 constexpr int kMaxPacketBytes = 4000;
 // Decoded frames kept behind the oldest one still asked for, before they are let go in one piece.
 constexpr std::int64_t kForgetInPieces = AudioSink::kSampleRate;
