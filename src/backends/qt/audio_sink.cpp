@@ -75,10 +75,10 @@ public:
 
     void write(const float* frames, int count) override {
         Lock lock(loop_);
-        // After a flush the frames take the place of what is queued, from where the server reads next,
-        // so the stream plays on without a gap.
-        pa_stream_write(stream_, frames, count * kFrameBytes, nullptr, 0,
-                        std::exchange(replace_, false) ? PA_SEEK_RELATIVE_ON_READ : PA_SEEK_RELATIVE);
+        // After a flush the frames take the place of what was dropped, each in its own place in the stream,
+        // so it plays on without a gap; what the server has read meanwhile it skips.
+        const std::int64_t back = std::exchange(replace_, 0) * std::int64_t(kFrameBytes);
+        pa_stream_write(stream_, frames, count * kFrameBytes, nullptr, -back, PA_SEEK_RELATIVE);
         written_ += count;
     }
 
@@ -95,9 +95,8 @@ public:
 
     // What is queued goes when the next write takes its place, which must then be as long.
     int flush() override {
-        const Queue queue = queued();
-        replace_ = true;
-        return static_cast<int>(queue.droppable);
+        replace_ = queued().droppable;
+        return static_cast<int>(replace_);
     }
 
 private:
@@ -169,7 +168,7 @@ private:
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;
     std::int64_t written_ = 0;
-    bool replace_ = false;
+    std::int64_t replace_ = 0;  // frames the next write goes back over
 };
 
 class AlsaSink : public AudioSink {
