@@ -31,5 +31,63 @@ TEST(AppFocus, AMomentaryLossBetweenOurOwnWindowsIsNoneAndALastingOneIsTold) {
     EXPECT_EQ(heard, "gained lost gained ");
 }
 
+// heardWithin: polls until something was heard, for at most ms milliseconds.
+bool heardWithin(const std::string& heard, int ms) {
+    for (int waited = 0; heard.empty() && waited < ms; waited += 10) QTest::qWait(10);
+    return !heard.empty();
+}
+
+// On a loaded machine a compositor gives the decoy (or the main window back, or a box) the
+// keyboard hundreds of milliseconds after the window it replaces went: far past the settling
+// time, but while our own window is on its way to the screen.
+TEST(AppFocus, ALossWaitsForOneOfOurWindowsOnItsWayAndNoLongerOnceItHasArrived) {
+    std::string heard;
+    auto listen = [&heard](AppFocus& focus) {
+        focus.onLost = [&heard] { heard += "lost "; };
+        focus.onGained = [&heard] { heard += "gained "; };
+    };
+    {
+        AppFocus focus(50, 10000);
+        listen(focus);
+        focus.windowShown();  // the decoy, shown as the main window hides
+        focus.changed(false);
+        QTest::qWait(400);
+        EXPECT_EQ(heard, "") << "a loss while the decoy is on its way counted after the settling time";
+        focus.changed(true);  // the decoy took the keyboard
+        focus.windowActivated();
+        QTest::qWait(100);
+        EXPECT_EQ(heard, "");
+        // Arrived, the decoy leaves later losses to the settling time: another application.
+        focus.changed(false);
+        EXPECT_TRUE(heardWithin(heard, 5000)) << "a loss after the window arrived still waits for it";
+        EXPECT_EQ(heard, "lost ");
+    }
+    heard.clear();
+    {
+        // The loss came before the window it makes way for was shown.
+        AppFocus focus(50, 10000);
+        listen(focus);
+        focus.changed(false);
+        focus.windowShown();
+        QTest::qWait(400);
+        focus.changed(true);
+        QTest::qWait(100);
+        EXPECT_EQ(heard, "") << "a window shown during the settling time did not extend it";
+    }
+    heard.clear();
+    {
+        // A window that never gets the keyboard (another application took it meanwhile):
+        // the loss counts once the arrival time has passed.
+        AppFocus focus(50, 2000);
+        listen(focus);
+        focus.windowShown();
+        focus.changed(false);
+        QTest::qWait(300);
+        EXPECT_EQ(heard, "");
+        EXPECT_TRUE(heardWithin(heard, 10000)) << "a loss waited for a window that never came, for good";
+        EXPECT_EQ(heard, "lost ");
+    }
+}
+
 }  // namespace
 }  // namespace velmora

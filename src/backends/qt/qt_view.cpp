@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QShortcutEvent>
+#include <QWidget>
 
 namespace velmora {
 
@@ -43,6 +44,19 @@ QtView::~QtView() {
 }
 
 bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
+        // Our windows and boxes coming up; menus and tool tips take no keyboard of their own.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        const bool ours =
+            widget && widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
+        if (ours) {
+            if (event->type() == QEvent::Show)
+                focus_.windowShown();
+            else
+                focus_.windowActivated();
+        }
+        return false;
+    }
     if (event->type() == QEvent::Shortcut && !app_.ended()) {
         // The menu shortcuts go to the game as such, not as clicks on their entries.
         const QKeyCombination key = static_cast<QShortcutEvent*>(event)->key()[0];
