@@ -3,10 +3,14 @@
 # player would take it: every screen is kept as tour/NN-name.png in the build
 # folder for a person to review, and each step checks the window's geometry and
 # that the screen shows content where it should.
+# A test that sets scale=N (and QT_SCALE_FACTOR=N, on a screen large enough)
+# before sourcing this file takes the same tour at that scale: every size and
+# place below is in the program's own pixels, N screen pixels each.
 set -euo pipefail
 velmora=$1
 out=$2
-tour=$out/tour
+scale=${scale:-1}
+if ((scale == 1)); then tour=$out/tour; else tour=$out/tour-scale$scale; fi
 with_window_manager=1
 before_request_answered=request_box
 n=0
@@ -27,7 +31,8 @@ fail() {
 # expect_client WIN NAME W H: the client area is W x H pixels.
 expect_client() {
   client_geometry "$1"
-  [ "$W" -eq "$3" ] && [ "$H" -eq "$4" ] || fail "$2: client $W x $H, expected $3 x $4"
+  [ "$W" -eq $((scale * $3)) ] && [ "$H" -eq $((scale * $4)) ] ||
+    fail "$2: client $W x $H screen pixels, expected $3 x $4 at scale $scale"
 }
 
 # expect_fixed WIN NAME: the window manager may not resize it (minimum = maximum = its size).
@@ -38,36 +43,51 @@ expect_fixed() {
     fail "$2: size hints $MINW x $MINH to $MAXW x $MAXH for a fixed $W x $H window"
 }
 
+# lit_in FILE X Y W H: the lit share of a rectangle of the client area whose screen corner is $X, $Y.
+lit_in() {
+  lit_fraction "$1" $((X + scale * $2)) $((Y + scale * $3)) $((scale * $4)) $((scale * $5))
+}
+
 # expect_lit NAME X Y W H SHARE: at least SHARE of the rectangle (client coordinates of $win_checked) is lit.
 expect_lit() {
   local share
-  share=$(lit_fraction "$shot" $((X + $2)) $((Y + $3)) "$4" "$5")
+  share=$(lit_in "$shot" "${@:2:4}")
   at_least "$share" "$6" || fail "$1: lit share $share below $6"
 }
 
 expect_dark() {
   local share
-  share=$(lit_fraction "$shot" $((X + $2)) $((Y + $3)) "$4" "$5")
+  share=$(lit_in "$shot" "${@:2:4}")
   at_least "$6" "$share" || fail "$1: lit share $share above $6"
+}
+
+# expect_no_green NAME X Y W H: nothing in the rectangle (client coordinates) glows green.
+expect_no_green() {
+  local share
+  share=$(green_fraction "$shot" $((X + scale * $2)) $((Y + scale * $3)) $((scale * $4)) $((scale * $5)))
+  at_least 0.002 "$share" || fail "$1: green share $share"
 }
 
 # lit_fraction_now CX CY W H: the lit share of a rectangle of the canvas, in a fresh screenshot.
 lit_fraction_now() {
   screen "$scratch/now.png"
   client_geometry "$win"
-  lit_fraction "$scratch/now.png" $((X + $1)) $((Y + menu + $2)) "$3" "$4"
+  lit_in "$scratch/now.png" "$1" $((menu + $2)) "$3" "$4"
 }
 # canvas_glows CX CY W H: a rectangle of the canvas glows green somewhere, in a fresh screenshot.
 canvas_glows() {
   screen "$scratch/now.png"
   client_geometry "$win"
-  at_least "$(green_fraction "$scratch/now.png" $((X + $1)) $((Y + menu + $2)) "$3" "$4")" 0.01
+  at_least "$(green_fraction "$scratch/now.png" $((X + scale * $1)) $((Y + scale * (menu + $2))) \
+    $((scale * $3)) $((scale * $4)))" 0.01
 }
 
-# click_canvas CX CY: a left click on the main window's canvas.
-click_canvas() {
-  xdotool mousemove --window "$win" "$1" $((menu + $2)) click 1
+# click_in WIN X Y: a left click at a point of a window's client area.
+click_in() {
+  xdotool mousemove --window "$1" $((scale * $2)) $((scale * $3)) click 1
 }
+# click_canvas CX CY: a left click on the main window's canvas.
+click_canvas() { click_in "$win" "$1" $((menu + $2)); }
 
 active_is() { [ "$(xdotool getactivewindow 2> /dev/null)" = "$1" ]; }
 
@@ -82,8 +102,8 @@ source "$(dirname "$0")/../support/e2e_start.sh"
 
 # The main window: 9960 x 9330 twips, 656 x 576 pixels below its menu bar.
 client_geometry "$win"
-menu=$((H - 576))
-((menu >= 15 && menu <= 40)) || fail "main window: $W x $H leaves a menu bar of $menu pixels"
+menu=$((H / scale - 576))
+((menu >= 15 && menu <= 40)) || fail "main window: $W x $H screen pixels leave a menu bar of $menu pixels"
 expect_client "$win" "main window" 656 $((576 + menu))
 
 shot intro
@@ -118,7 +138,7 @@ key_to "$win" F8
 wait_until 5 eval '(( $(lit_fraction_now 144 168 210 40 | awk "{print int(\$1*100)}") < 10 ))' || fail "the pause picture stays"
 
 # Leaving the game from its menu runs the game-over sequence into the score board.
-xdotool mousemove --window "$win" 30 $((menu / 2)) click 1
+click_in "$win" 30 $((menu / 2))
 sleep 0.5
 xdotool key --delay 150 Down Down Return
 wait_until 20 eval '(( $(lit_fraction_now 350 372 110 26 | awk "{print int(\$1*100)}") > 10 ))' || fail "no score board"
@@ -144,7 +164,7 @@ sleep 0.5
 shot settings
 expect_client "$settings" "settings dialog" 585 465
 expect_fixed "$settings" "settings dialog"
-xdotool mousemove --window "$settings" 500 428 click 1
+click_in "$settings" 500 428
 wait_until 5 window_gone "^動作設定画面" || fail "the settings dialog stays"
 
 # The version window: its declared size, fixed, the name rising from below from the first frame.
@@ -155,8 +175,9 @@ shot version-opening
 expect_client "$version" "version window" 403 268
 expect_fixed "$version" "version window"
 client_geometry "$version"
-((X + W / 2 > 610 && X + W / 2 < 670 && Y + H / 2 > 482 && Y + H / 2 < 542)) ||
-  fail "the version window is not centred: $W x $H at $X, $Y"
+read -r screen_w screen_h < <(xwininfo -root | awk '/^ *Width:/ {w = $NF} /^ *Height:/ {h = $NF} END {print w, h}')
+((2 * X + W > screen_w - 60 && 2 * X + W < screen_w + 60 && 2 * Y + H > screen_h - 60 && 2 * Y + H < screen_h + 60)) ||
+  fail "the version window is not centred on the $screen_w x $screen_h screen: $W x $H at $X, $Y"
 xprop -id "$version" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR || fail "the version window is in the task bar"
 # The window asks for neither minimise nor maximise (Motif functions without 0x8 and 0x10);
 # openbox keeps its own minimise button whatever a window asks, but can neither resize nor maximise it.
@@ -168,7 +189,7 @@ grep -q -e _RESIZE -e _MAXIMIZE <<< "$actions" && fail "the version window can b
 version_lower_half_lit() {
   screen "$scratch/now.png"
   client_geometry "$version"
-  at_least "$(lit_fraction "$scratch/now.png" $((X + 80)) $((Y + 160)) 260 100)" 0.02
+  at_least "$(lit_in "$scratch/now.png" 80 160 260 100)" 0.02
 }
 wait_until 10 version_lower_half_lit || fail "nothing rises in the version window"
 shot version-rising
@@ -177,18 +198,28 @@ version_box_green() {
   screen "$scratch/now.png"
   client_geometry "$version"
   local r g b
-  IFS=, read -r r g b <<< "$(pixel "$scratch/now.png" $((X + 368)) $((Y + 24)))"
+  IFS=, read -r r g b <<< "$(pixel "$scratch/now.png" $((X + scale * 368)) $((Y + scale * 24)))"
   ((g > 200 && r < 60))
 }
 wait_until 30 version_box_green || fail ">>MORE>> never became ready"
 shot version-credits
-xdotool mousemove --window "$version" 369 36 click 1
-wait_until 10 eval 'client_geometry "$version"; [ "$W" -eq 668 ]' || fail "MORE did not widen the version window"
+# The icon has risen to its place beside the name, 88, 11, and shows at its own 32 pixels: lit in
+# that box, dark in the gap before the name's first letter at 128 and below the box, and none of
+# its green in the grey name. A picture cached for another ratio and shown at this one would come
+# out twice as large: over the name, and trailing below where it rose.
+client_geometry "$version"
+expect_lit "version: icon" 88 11 32 32 0.2
+expect_lit "version: name" 128 11 100 32 0.1
+expect_dark "version: right of the icon" 121 12 6 30 0.02
+expect_dark "version: below the icon" 89 45 30 4 0.02
+expect_no_green "version: the name" 121 11 110 33
+click_in "$version" 369 36
+wait_until 10 eval 'client_geometry "$version"; [ "$W" -eq $((scale * 668)) ]' || fail "MORE did not widen the version window"
 # The resolution, the last value, shows at the end of the reveal.
 version_resolution_shown() {
   screen "$scratch/now.png"
   client_geometry "$version"
-  at_least "$(lit_fraction "$scratch/now.png" $((X + 480)) $((Y + 230)) 175 16)" 0.05
+  at_least "$(lit_in "$scratch/now.png" 480 230 175 16)" 0.05
 }
 wait_until 15 version_resolution_shown || fail "the system information did not show"
 shot version-more
@@ -206,10 +237,17 @@ window_gone "^VELMORA$" || fail "the main window is still shown"
 sleep 0.5
 shot decoy
 client_geometry "$decoy"
-decoy_menu=$((H - 497))
-((decoy_menu >= 15 && decoy_menu <= 40)) || fail "decoy: $W x $H leaves a menu bar of $decoy_menu pixels"
+decoy_menu=$((H / scale - 497))
+((decoy_menu >= 15 && decoy_menu <= 40)) || fail "decoy: $W x $H screen pixels leave a menu bar of $decoy_menu pixels"
 expect_client "$decoy" "decoy" 684 $((497 + decoy_menu))
-xdotool mousemove --window "$decoy" 652 $((decoy_menu + 452)) click 1
+# The return icon shows whole in its panel (41 pixels at 632, 432 of the canvas, inside a border of
+# 2): its 32 pixels lit from the panel's inner corner, its right edge among them, and the panel's
+# black beyond them on the right and below, where an icon drawn too large would be cut off.
+expect_lit "decoy: return icon" 634 $((decoy_menu + 434)) 32 32 0.2
+expect_lit "decoy: return icon's right edge" 662 $((decoy_menu + 434)) 4 32 0.3
+expect_dark "decoy: right of the return icon" 667 $((decoy_menu + 436)) 3 28 0.02
+expect_dark "decoy: below the return icon" 636 $((decoy_menu + 467)) 28 3 0.02
+click_in "$decoy" 652 $((decoy_menu + 452))
 wait_until 10 window_shown "^VELMORA$" || fail "the game did not come back"
 window_gone "^Dobrix - " || fail "the decoy stays"
 sleep 0.5
@@ -219,7 +257,7 @@ shot back-from-decoy
 exit_box() {
   # The menu bar's last entry "終了" is a command of its own.
   xdotool windowactivate --sync "$win" 2> /dev/null || true
-  xdotool mousemove --window "$win" 172 $((menu / 2)) click 1
+  click_in "$win" 172 $((menu / 2))
   wait_until 10 window_shown "^終了$" || fail "no exit confirmation"
   box=$(window_named "^終了$")
   wait_until 10 active_is "$box" || fail "the exit confirmation does not take the keyboard"

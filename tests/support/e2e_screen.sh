@@ -60,10 +60,12 @@ pixel() {
 # at_least VALUE LIMIT: VALUE >= LIMIT as decimals.
 # canvas_pixel CX CY: the colour at a point of the main window's canvas (below its menu bar of
 # $menu pixels), in a fresh screenshot; canvas_is CX CY R,G,B: that colour is R,G,B.
+# CX, CY and $menu are the program's own pixels, which Qt's scale factor $scale (1 unless the
+# test sets it) makes that many screen pixels.
 canvas_pixel() {
   screen "$scratch/now.png"
   client_geometry "$win"
-  pixel "$scratch/now.png" $((X + $1)) $((Y + menu + $2))
+  pixel "$scratch/now.png" $((X + ${scale:-1} * $1)) $((Y + ${scale:-1} * (menu + $2)))
 }
 canvas_is() { [ "$(canvas_pixel "$1" "$2")" = "$3" ]; }
 

@@ -3,30 +3,7 @@
 # answers its request box and leaves the main window's id in $win.
 # Expects $velmora (the program), $out (a folder for logs) and the test's own arguments;
 # the program's own arguments may be given in the array $velmora_args.
-if [ -z "${DISPLAY_STARTED:-}" ]; then
-  exec env DISPLAY_STARTED=1 "$(dirname "${BASH_SOURCE[0]}")/with_display.sh" "$0" "$@"
-fi
-export LC_ALL=C.UTF-8
-# The sanitizer build checks the real program for leaks on its way out, except
-# inside the system libraries named in the suppressions.
-export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
-# An abort (a failed assertion of Qt's, an uncaught exception) prints where it happened.
-export ASAN_OPTIONS="handle_abort=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
-source "$(dirname "${BASH_SOURCE[0]}")/e2e_screen.sh"
-pids=()
-scratch=$(mktemp -d)
-program_log="$out/e2e-$(basename "$0" .sh).log"
-# A failing test shows what the program itself said.
-end_test() {
-  local status=$?
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  rm -rf "$scratch"
-  if [ "$status" -ne 0 ] && [ -s "$program_log" ]; then
-    echo "--- the program's output ($program_log), its end:"
-    tail -n 60 "$program_log"
-  fi
-}
-trap end_test EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_display.sh"
 
 if [ "${with_window_manager:-0}" = 1 ]; then
   # A private openbox: its own configuration, cache and runtime folders.

@@ -1,0 +1,41 @@
+# Sourced by the tests of the real program, whatever window system they run it
+# on: re-runs the test under Xvfb, sets up the sanitizers' options, the screen
+# helpers and a scratch folder, and ends what the test started when it ends.
+# Expects $out (a folder for logs). Processes put in $pids are ended; process
+# groups put in $groups are ended whole and waited for, so that none of their
+# processes outlives the test.
+if [ -z "${DISPLAY_STARTED:-}" ]; then
+  exec env DISPLAY_STARTED=1 "$(dirname "${BASH_SOURCE[0]}")/with_display.sh" "$0" "$@"
+fi
+export LC_ALL=C.UTF-8
+# The sanitizer build checks the real program for leaks on its way out, except
+# inside the system libraries named in the suppressions.
+export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+# An abort (a failed assertion of Qt's, an uncaught exception) prints where it happened.
+export ASAN_OPTIONS="handle_abort=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_screen.sh"
+pids=()
+groups=()
+scratch=$(mktemp -d)
+program_log="$out/e2e-$(basename "$0" .sh).log"
+
+# group_alive GROUP: a process of that group is still running (not merely waiting to be reaped).
+group_alive() { ps -e -o pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { found = 1 } END { exit !found }'; }
+
+# A failing test shows what the program itself said.
+end_test() {
+  local status=$?
+  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  for g in "${groups[@]}"; do
+    kill -- "-$g" 2>/dev/null || true
+    for _ in $(seq 50); do group_alive "$g" || break; sleep 0.1; done
+    kill -KILL -- "-$g" 2>/dev/null || true
+    wait "$g" 2>/dev/null || true
+  done
+  rm -rf "$scratch"
+  if [ "$status" -ne 0 ] && [ -s "$program_log" ]; then
+    echo "--- the program's output ($program_log), its end:"
+    tail -n 60 "$program_log"
+  fi
+}
+trap end_test EXIT
