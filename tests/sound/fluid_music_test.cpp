@@ -38,12 +38,18 @@ TEST_F(FluidMusicTest, ATrackRunsForItsLengthThenEnds) {
     ole.linkFile(path("tune.mid"));
     ASSERT_EQ(ole.sourcePath(), path("tune.mid"));
     EXPECT_FALSE(ole.isRunning());
+    ASSERT_TRUE(music.waitUntilLoaded());
+    const auto played = std::chrono::steady_clock::now();
     ole.play();
     EXPECT_TRUE(ole.isRunning());
     std::this_thread::sleep_for(500ms);
     EXPECT_TRUE(ole.isRunning()) << "a two-second track still plays after 0.5 s";
-    std::this_thread::sleep_for(2000ms);
-    EXPECT_FALSE(ole.isRunning()) << "and has ended after 2.5 s";
+    // It ends as its last note is heard: not before its length, and soon after it.
+    while (ole.isRunning() && std::chrono::steady_clock::now() - played < 10s) std::this_thread::sleep_for(10ms);
+    const auto ran = std::chrono::steady_clock::now() - played;
+    EXPECT_FALSE(ole.isRunning()) << "still running after 10 s";
+    EXPECT_GE(ran, 1900ms) << "ended before its length";
+    EXPECT_LT(ran, 5s) << "ended long after its length";
     ole.play();  // a caller's repetition starts it again from the beginning
     EXPECT_TRUE(ole.isRunning());
 }
