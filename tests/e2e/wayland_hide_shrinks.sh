@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# The emergency hide without the decoy ("しない" in the settings) on Wayland (a
+# private weston): an untitled box, then the main window as small as weston
+# allows, still on the screen and holding the keyboard, so that a real Delete
+# typed into weston brings it back.
+set -euo pipefail
+velmora=$1
+out=$2
+# The recording tells when the title menu is up.
+scn="$out/e2e-wayland_hide_shrinks.scn"
+rm -f "$scn"
+velmora_args=(--record "$scn")
+source "$(dirname "$0")/../support/e2e_weston.sh"
+fail() {
+  echo "FAIL: $*"
+  screen "$out/e2e-wayland_hide_shrinks-failed.png" || true
+  echo "screen: $out/e2e-wayland_hide_shrinks-failed.png"
+  toplevels || true
+  exit 1
+}
+
+client_box "^VELMORA$" || fail "no main window"
+menu=$((CH - 576))
+# The title menu's fifth entry opens the settings.
+wait_until 60 grep -q "^expect Form1.menuMode -1$" "$scn" || fail "no title menu"
+sleep 0.5
+press Down Down Down Down Return
+wait_until 10 view_shown "^動作設定画面" || fail "no settings dialog"
+sleep 0.5
+client_box "^動作設定画面" || fail "the settings dialog went"
+# "しない" under the decoy's frame, then "戻る (OK)".
+click_at $((CX + 455)) $((CY + 104))
+sleep 0.3
+click_at $((CX + 514)) $((CY + 428))
+wait_until 5 view_gone "^動作設定画面" || fail "the settings dialog stays"
+wait_until 10 eval '[ "$(grep -E "^focus (lost|gained)$" "$scn" | tail -n1)" = "focus gained" ]' || fail "the main window did not get the keyboard back"
+sleep 1.5
+
+press Escape
+# Untitled to the eye: Qt would otherwise name the box after the program.
+wait_until 10 view_shown "^ $" || fail "no untitled box"
+sleep 0.5
+press Return
+wait_until 5 view_gone "^ $" || fail "the box stays"
+wait_until 5 eval 'view "^VELMORA$" && [ $((VX2 - VX1)) -lt 200 ]' || fail "the main window did not shrink: $((VX2 - VX1)) wide"
+sleep 0.5
+screen "$out/e2e-wayland_hide_shrinks.png"
+view_shown "^VELMORA$" || fail "the shrunk window is gone from weston's screen"
+
+# A player's Delete, through weston's keyboard: the size correction box, then the standard size.
+press Delete
+wait_until 10 view_shown "^\[VELMO\] ゲーム画面サイズ修正$" || fail "Delete did not reach the shrunk window"
+sleep 0.5
+press Return
+wait_until 10 eval 'client_box "^VELMORA$" && [ "$CW" -eq 656 ]' || fail "the window did not come back"
+echo "shrunk on Wayland, then restored by Delete: $out/e2e-wayland_hide_shrinks.png"
