@@ -36,21 +36,30 @@ wait_until 5 view_gone "^動作設定画面" || fail "the settings dialog stays"
 wait_until 10 eval '[ "$(grep -E "^focus (lost|gained)$" "$scn" | tail -n1)" = "focus gained" ]' || fail "the main window did not get the keyboard back"
 sleep 1.5
 
+# Weston gives a window the keyboard only once it has drawn, which a loaded machine can take a
+# second to do; the program's own protocol log tells when its keyboard came.
+keyboard_enters() { grep -cE "wl_keyboard@[0-9]+\.enter\(" "$program_log" || true; }
+# keyboard_back N: the keyboard has come to one of the program's windows since the count was N.
+keyboard_back() { wait_until 10 eval "[ \"\$(keyboard_enters)\" -gt $1 ]"; }
+
+entered=$(keyboard_enters)
 press Escape
 # Untitled to the eye: Qt would otherwise name the box after the program.
 wait_until 10 view_shown "^ $" || fail "no untitled box"
-sleep 0.5
+keyboard_back "$entered" || fail "the box did not get the keyboard"
+entered=$(keyboard_enters)
 press Return
 wait_until 5 view_gone "^ $" || fail "the box stays"
 wait_until 5 eval 'view "^VELMORA$" && [ $((VX2 - VX1)) -lt 200 ]' || fail "the main window did not shrink: $((VX2 - VX1)) wide"
-sleep 0.5
+keyboard_back "$entered" || fail "the shrunk window did not get the keyboard back"
 screen "$out/e2e-wayland_hide_shrinks.png"
 view_shown "^VELMORA$" || fail "the shrunk window is gone from weston's screen"
 
 # A player's Delete, through weston's keyboard: the size correction box, then the standard size.
+entered=$(keyboard_enters)
 press Delete
 wait_until 10 view_shown "^\[VELMO\] ゲーム画面サイズ修正$" || fail "Delete did not reach the shrunk window"
-sleep 0.5
+keyboard_back "$entered" || fail "the size box did not get the keyboard"
 press Return
 wait_until 10 eval 'client_box "^VELMORA$" && [ "$CW" -eq 656 ]' || fail "the window did not come back"
 echo "shrunk on Wayland, then restored by Delete: $out/e2e-wayland_hide_shrinks.png"
