@@ -6,13 +6,11 @@
 #include "backends/qt/fluid_music.h"
 #include "sound/sound_object.h"
 
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "../tests/support/busy_programs.h"
 
-#include <atomic>
+#include <sys/resource.h>
+
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -78,23 +76,16 @@ int main(int argc, char** argv) {
     std::printf("rendering the six tunes ahead: %.1f s, %.1f s of CPU\n",
                 std::chrono::duration<double>(rendered.at - start.at).count(), rendered.cpu - start.cpu);
 
-    std::vector<pid_t> busyPrograms;
-    for (int i = 0; i < busy; ++i) {
-        const pid_t pid = ::fork();
-        if (pid == 0)
-            for (std::atomic<unsigned> spin{0};;) spin.fetch_add(1, std::memory_order_relaxed);
-        busyPrograms.push_back(pid);
-    }
     SoundObject& theme = *objects.front();
-    theme.play();
-    std::this_thread::sleep_for(std::chrono::seconds(1));  // its start and the first fill
-    const Usage playing = usage();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const Usage played = usage();
-    theme.close();
-    for (pid_t pid : busyPrograms) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+    Usage playing, played;
+    {
+        test::BusyPrograms busyPrograms(busy);
+        theme.play();
+        std::this_thread::sleep_for(std::chrono::seconds(1));  // its start and the first fill
+        playing = usage();
+        std::this_thread::sleep_for(std::chrono::seconds(seconds));
+        played = usage();
+        theme.close();
     }
     std::this_thread::sleep_for(std::chrono::seconds(2));  // the output closes after a second of nothing
     std::printf("quiet now\n");

@@ -87,7 +87,7 @@ public:
     virtual ~MusicPlayer() = default;
     virtual std::unique_ptr<MusicTrack> createTrack() = 0;
     // Asked at the program's end, before the player goes: false when its work cannot end
-    // within the time (an output stuck in a stalled sound server), and it must then be left as it is.
+    // within the time (a SoundFont still being read, say), and it must then be left as it is.
     virtual bool finishWithin(std::chrono::milliseconds) { return true; }
 };
 

@@ -3,16 +3,11 @@
 #include "backends/qt/fluid_music.h"
 #include "sound/sound_object.h"
 
+#include "../support/busy_programs.h"
 #include "../support/midi_writer.h"
 #include "monitor_recorder.h"
 
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <atomic>
-#include <csignal>
 
 #include <cstdio>
 #include <cstdlib>
@@ -156,22 +151,15 @@ TEST_F(PulseTest, TheThemePlaysWithoutAGapWhileOtherProgramsKeepTheCoresBusy) {
     ASSERT_TRUE(recorder.ok());
     recorder.waitUntilSteady();
 
-    std::vector<pid_t> busy;
-    for (int i = 0; i < 4; ++i) {
-        const pid_t pid = ::fork();
-        if (pid == 0)
-            for (std::atomic<unsigned> spin{0};;) spin.fetch_add(1, std::memory_order_relaxed);
-        ASSERT_GT(pid, 0);
-        busy.push_back(pid);
-    }
-    const Steady::time_point play = Steady::now();
-    theme.play();
-    std::this_thread::sleep_for(15s);
-    const Steady::time_point close = Steady::now();
-    theme.close();
-    for (pid_t pid : busy) {
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, nullptr, 0);
+    Steady::time_point play, close;
+    {
+        BusyPrograms busy(4);
+        ASSERT_EQ(busy.running(), 4);
+        play = Steady::now();
+        theme.play();
+        std::this_thread::sleep_for(15s);
+        close = Steady::now();
+        theme.close();
     }
     auto frames = recorder.frames();
     auto onset = firstLouder(frames, play, 1e-3f);

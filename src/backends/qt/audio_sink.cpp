@@ -19,10 +19,9 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr std::int64_t kBufferFrames = std::int64_t(AudioSink::kSampleRate) * AudioSink::kBufferMs / 1000;
 constexpr std::size_t kFrameBytes = 2 * sizeof(float);
 // The server asks for more when a quarter of its buffer is free: a few wake-ups a second.
-constexpr std::int64_t kRequestFrames = kBufferFrames / 4;
+constexpr std::int64_t kRequestFrames = AudioSink::kBufferFrames / 4;
 // The stream plays once it holds this much, at its start and after a flush.
 constexpr std::int64_t kStartFrames = AudioSink::kSampleRate / 50;
 // A local server answers in milliseconds; one that does not is taken for none.

@@ -19,6 +19,7 @@ public:
     // or a tune that starts drops what is held (flush), so this is not how
     // late anything is heard.
     static constexpr int kBufferMs = 400;
+    static constexpr int kBufferFrames = kSampleRate * kBufferMs / 1000;
 
     virtual ~AudioSink() = default;
     virtual const char* name() const = 0;

@@ -18,7 +18,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 // A cut fades out over this many frames (5 ms): quick, and no click.
 constexpr std::int64_t kFadeFrames = AudioSink::kSampleRate / 200;
-constexpr int kMostAtOnce = AudioSink::kSampleRate * AudioSink::kBufferMs / 1000;
 // The output writes once this much is free, or at once after a change.
 constexpr int kLeastWrite = AudioSink::kSampleRate / 40;
 // With nothing to play for this long (longer than the output holds) the output closes: nothing is
@@ -253,7 +252,7 @@ void FluidMusic::mixLoop(Output output) {
     const bool hadDevice = sink->heard();
     auto lookAgainAt = SteadyClock::time_point::max();
     auto idleSince = SteadyClock::now();
-    std::vector<float> block(2 * kMostAtOnce);
+    std::vector<float> block(2 * AudioSink::kBufferFrames);
     std::vector<Command> commands;
     for (;;) {
         const bool waiting = std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->start < 0; });
@@ -299,7 +298,7 @@ void FluidMusic::mixLoop(Output output) {
             queue.unheard -= dropped;
             queue.droppable -= dropped;
         }
-        const int room = std::min(sink->room() + dropped, kMostAtOnce);
+        const int room = std::min(sink->room() + dropped, AudioSink::kBufferFrames);
         const bool sounding =
             std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->start >= 0 || r->ready(); });
         if (sounding && (room >= kLeastWrite || (changed && room > 0))) {

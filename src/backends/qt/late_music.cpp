@@ -37,8 +37,8 @@ LateMusic::LateMusic(std::function<std::unique_ptr<MusicPlayer>()> make) : make_
 
 LateMusic::~LateMusic() {
     QObject::disconnect(idle_);
-    // The program's end does not wait on a stalled sound server: a player whose output is stuck
-    // there stays, still reachable, until the process is gone.
+    // The program's end does not wait on the player: one that cannot finish in time (still
+    // reading its SoundFont, say) stays, still reachable, until the process is gone.
     constexpr std::chrono::milliseconds kLongestWait{200};
     static auto* leftBehind = new std::vector<std::unique_ptr<MusicPlayer>>;
     if (player_ && !player_->finishWithin(kLongestWait)) leftBehind->push_back(std::move(player_));
