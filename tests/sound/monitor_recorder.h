@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -90,6 +91,13 @@ private:
     std::vector<Steady::time_point> handovers_;  // when each piece was read
     std::vector<float> samples_;
 };
+
+// How long the server takes for one period of its graph, in which nothing written can be taken back:
+// what the sound server's wrapper script tells (none for PulseAudio, whose sink rewinds).
+inline double serverPeriodMs() {
+    const char* period = std::getenv("VELMORA_TEST_SERVER_PERIOD_MS");
+    return period ? std::atof(period) : 0;
+}
 
 inline double dbfs(double v) { return 20 * std::log10(std::max(v, 1e-12)); }
 inline double ms(Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

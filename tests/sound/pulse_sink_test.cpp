@@ -136,8 +136,9 @@ TEST_P(PulseSinkTest, StartsAndChangesAreHeardAtOnceWithoutDropouts) {
         double latency = msUntilLouder(frames, change, 4 * kSoft);
         std::printf("%s: a change heard %.1f ms after it was made\n", GetParam().name, latency);
         ASSERT_GE(latency, 0);
-        // At once: the output gives back what it holds. A few ms are the recording's own lag.
-        EXPECT_LT(latency, 30);
+        // At once: the output gives back what it holds. A few ms are the recording's own lag, and a
+        // server's period may be played out first.
+        EXPECT_LT(latency, 30 + serverPeriodMs());
         // Where the output stops to drop what it holds, a gap at the change itself, but none after.
         Dropouts after = dropoutsBetween(frames, change + 40ms, change + 190ms);
         EXPECT_EQ(after.count, 0) << "longest " << after.longestMs << " ms";
@@ -147,7 +148,7 @@ TEST_P(PulseSinkTest, StartsAndChangesAreHeardAtOnceWithoutDropouts) {
         ASSERT_NE(onset, frames.end());
         double latency = ms(onset->at - start);
         std::printf("%s: a start from silence heard after %.1f ms\n", GetParam().name, latency);
-        EXPECT_LT(latency, 40);
+        EXPECT_LT(latency, 40 + serverPeriodMs());
         Dropouts d = dropoutsBetween(frames, onset->at, start + 250ms);
         EXPECT_EQ(d.count, 0) << "longest " << d.longestMs << " ms";
     }

@@ -56,6 +56,7 @@ TEST_F(PulseTest, TunesPlayWithoutDropoutsOrClippingStartSoonAndStopAtOnce) {
     struct Run {
         Steady::time_point play, close;
     };
+    // The first play opens the output, which has closed while nothing played; the others find it open.
     std::vector<Run> runs;
     for (SoundObject* ole : {&theme, &lowFuel, &theme}) {
         Run run;
@@ -89,10 +90,13 @@ TEST_F(PulseTest, TunesPlayWithoutDropoutsOrClippingStartSoonAndStopAtOnce) {
         std::printf("start latency %.1f ms, silent %.1f ms after the close, %d dropouts (longest %.1f ms)\n", latency,
                     cut, d.count, d.longestMs);
         EXPECT_EQ(d.count, 0);
-        // From silence the output starts with its first few milliseconds.
-        EXPECT_LT(latency, 40);
-        // Below -60 dBFS within 20 ms, with a few for the recording's own lag.
-        EXPECT_LT(cut, 25);
+        // From silence the output starts with its first few milliseconds, and a server's period. Opening
+        // it takes longer where the server has its session manager link the new stream first (PipeWire:
+        // about 60 ms).
+        EXPECT_LT(latency, (&run == &runs.front() ? 100 : 40) + serverPeriodMs());
+        // Below -60 dBFS within 20 ms, with a few for the recording's own lag, and what the server's
+        // period already holds.
+        EXPECT_LT(cut, 25 + serverPeriodMs());
     }
 }
 
@@ -128,14 +132,17 @@ TEST_F(PulseTest, ATuneThatStartsWhileAnotherPlaysIsHeardSoon) {
     Dropouts d = dropoutsBetween(frames, softPlay + 100ms, softClose - 50ms);
     EXPECT_EQ(d.count, 0) << "longest " << d.longestMs << " ms";
     for (Steady::time_point start : starts) {
+        // What was heard just before: a recording may run up to a period ahead of the clock (PipeWire's
+        // monitor does), which must not put the loud tune's own start in here.
         float before = 0;
-        for (auto f = heardAt(frames, start - 150ms); f < heardAt(frames, start); ++f) before = std::max(before, f->level());
+        for (auto f = heardAt(frames, start - 150ms); f < heardAt(frames, start - 50ms); ++f)
+            before = std::max(before, f->level());
         ASSERT_GT(before, 1e-3f) << "the soft tune plays on";
         double latency = msUntilLouder(frames, start, 4 * before);
         std::printf("soft tune at %.1f dBFS, the loud one heard %.1f ms after its play\n", dbfs(before), latency);
         ASSERT_GE(latency, 0) << "no louder sound after the second play";
-        // About 60 ms, with a few for the recording's own lag.
-        EXPECT_LT(latency, 65);
+        // At once, with a few ms for the recording's own lag and a server's period.
+        EXPECT_LT(latency, 65 + serverPeriodMs());
     }
 }
 

@@ -286,7 +286,9 @@ void FluidMusic::mixLoop(Output output) {
 
         AudioSink::Queue queue = sink->queued();
         // What the output still holds is dropped and mixed anew, with the change, from where it is heard next.
-        // A tune whose first frames have just been rendered is such a change too.
+        // A tune whose first frames have just been rendered is such a change too. With nothing sounding, what
+        // it still holds is silence, or a server's leftover after it ran dry: the change simply follows it.
+        if (runs_.empty()) queue.droppable = 0;
         const std::int64_t from = written_ - queue.droppable;
         bool changed = apply(commands, from);
         changed = std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->start < 0 && r->ready(); }) ||
