@@ -2,12 +2,17 @@
 # What the music costs through a private PulseAudio server with a null sink:
 # music_bench with nothing else running, then with four busy programs on the
 # cores; and whether anything is streamed to the server while nothing plays.
-#   bench/music.sh FOLDER_OF_MUSIC_BENCH [SECONDS]
+# The server is PulseAudio, or PipeWire through its PulseAudio server.
+#   bench/music.sh FOLDER_OF_MUSIC_BENCH [SECONDS] [pulseaudio|pipewire]
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 bin=$(cd "$1" && pwd)
 seconds=${2:-15}
-source "$here/tests/support/pulse_server.sh"
+case ${3:-pulseaudio} in
+  pulseaudio) source "$here/tests/support/pulse_server.sh" ;;
+  pipewire) source "$here/tests/support/pipewire_server.sh" ;;
+  *) echo "no such server: $3" >&2; exit 2 ;;
+esac
 for busy in 0 4; do
   log=$(mktemp)
   "$bin/music_bench" "$bin" "$seconds" "$busy" > "$log" 2>&1 &

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Runs the real program under Xvfb and prints what it costs: CPU time as a
-# percentage of one core on the title, in play with keys and in muted play,
+# percentage of one core on the title, in play with keys and in muted play
+# (once the intro, the loading and the one-time rendering of the tunes are
+# over, whose length and CPU seconds are printed too),
 # with the silent sink and with a private PulseAudio server; the time from
 # exec to the request box and to the main window; the peak resident memory.
 #
@@ -37,10 +39,26 @@ press_keys() {
   done
 }
 
+# Waits through the intro, the loading and the one-time rendering of the tunes
+# (until two seconds in a row cost under 5 % of a core, at least 16 s, at most
+# 90 s); prints how long that took and the CPU seconds it used.
+settle() {
+  local pid=$1 t0 c0 t1 c1 before after
+  t0=$(now); c0=$(ticks "$pid")
+  sleep 14
+  while true; do
+    before=$(ticks "$pid"); sleep 2; after=$(ticks "$pid")
+    (( (after - before) * 100 < 5 * 2 * hz )) && break
+    [ "$(elapsed "$t0" "$(now)" | cut -d. -f1)" -ge 90 ] && break
+  done
+  t1=$(now); c1=$(ticks "$pid")
+  echo "$(elapsed "$t0" "$t1") $(echo "$c0 $c1 $hz" | awk '{printf "%.1f", ($2 - $1) / $3}')"
+}
+
 one_run() {  # $1: silent or pulse
-  local run_dir pid win tbox tmain title play muted keys peak
+  local run_dir pid win tbox tmain settled settle_cpu title play muted keys peak
   start_to_main_window "$velmora"
-  sleep 16  # intro and loading
+  read -r settled settle_cpu < <(settle "$pid")
   title=$(measure "$pid")
   xdotool windowfocus --sync "$win" key Down Return 2>/dev/null
   press_keys & keys=$!
@@ -51,7 +69,7 @@ one_run() {  # $1: silent or pulse
   peak=$(awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$run_dir"
-  echo "$1 box $tbox main $tmain title $title play $play muted $muted peak_mb $peak"
+  echo "$1 box $tbox main $tmain settled $settled settle_cpu_s $settle_cpu title $title play $play muted $muted peak_mb $peak"
 }
 
 results=$(mktemp)
@@ -67,7 +85,7 @@ done
 echo
 echo "min / median / max over $runs runs of ${phase} s phases (CPU in % of one core, times in s, memory in MB):"
 for output in silent pulse; do
-  for figure in box main title play muted peak_mb; do
+  for figure in box main settled settle_cpu_s title play muted peak_mb; do
     grep "^$output " "$results" | awk -v f="$figure" '{for (i = 2; i < NF; i += 2) if ($i == f) print $(i + 1)}' |
       sort -g | awk -v o="$output" -v f="$figure" '{v[NR] = $1} END {printf "%-7s %-8s %8s / %8s / %8s\n", o, f, v[1], v[int((NR + 1) / 2)], v[NR]}'
   done

@@ -56,9 +56,12 @@ TEST_F(PulseTest, TunesPlayWithoutDropoutsOrClippingStartSoonAndStopAtOnce) {
     struct Run {
         Steady::time_point play, close;
     };
-    // The first play opens the output, which has closed while nothing played; the others find it open.
+    // The first play opens the output, which has closed while nothing played; the second finds it run
+    // dry; the third comes while it still holds the silence after the second's close.
     std::vector<Run> runs;
-    for (SoundObject* ole : {&theme, &lowFuel, &theme}) {
+    const std::pair<SoundObject*, std::chrono::milliseconds> plays[] = {
+        {&theme, 700ms}, {&lowFuel, 150ms}, {&theme, 700ms}};
+    for (auto [ole, pause] : plays) {
         Run run;
         run.play = Steady::now();
         ole->play();
@@ -66,7 +69,7 @@ TEST_F(PulseTest, TunesPlayWithoutDropoutsOrClippingStartSoonAndStopAtOnce) {
         run.close = Steady::now();
         ole->close();
         runs.push_back(run);
-        std::this_thread::sleep_for(700ms);
+        std::this_thread::sleep_for(pause);
     }
     auto frames = recorder.frames();
     ASSERT_FALSE(frames.empty());
@@ -80,8 +83,9 @@ TEST_F(PulseTest, TunesPlayWithoutDropoutsOrClippingStartSoonAndStopAtOnce) {
         auto onset = firstLouder(frames, run.play, 1e-3f);
         ASSERT_NE(onset, frames.end()) << "no sound after play";
         double latency = ms(onset->at - run.play);
-        // The last frame above -60 dBFS after the close.
-        auto end = heardAt(frames, run.close + 600ms);
+        // The last frame above -60 dBFS after the close, before the next play.
+        const Run* next = &run == &runs.back() ? nullptr : &run + 1;
+        auto end = heardAt(frames, next ? std::min(next->play, run.close + 600ms) : run.close + 600ms);
         auto lastLoud = std::find_if(std::make_reverse_iterator(end),
                                      std::make_reverse_iterator(heardAt(frames, run.close)),
                                      [](const auto& f) { return f.level() > 1e-3f; });

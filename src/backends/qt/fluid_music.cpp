@@ -25,6 +25,9 @@ constexpr int kLeastWrite = AudioSink::kSampleRate / 40;
 constexpr auto kCloseIdleAfter = std::chrono::seconds(1);
 // How often an output that went away is looked for again while the music goes on.
 constexpr auto kLookAgainEvery = std::chrono::seconds(1);
+// Less than this still unheard, with nothing sounding: the output has run dry (a server keeps up to two
+// periods of its graph, some 40 ms on PipeWire).
+constexpr std::int64_t kRunDryBelow = AudioSink::kSampleRate / 20;
 // While a tune waits for its first frames from the renderer.
 constexpr auto kRenditionPoll = std::chrono::milliseconds(5);
 
@@ -288,7 +291,7 @@ void FluidMusic::mixLoop(Output output) {
         // What the output still holds is dropped and mixed anew, with the change, from where it is heard next.
         // A tune whose first frames have just been rendered is such a change too. With nothing sounding, what
         // it still holds is silence, or a server's leftover after it ran dry: the change simply follows it.
-        if (runs_.empty()) queue.droppable = 0;
+        if (runs_.empty() && queue.unheard < kRunDryBelow) queue.droppable = 0;
         const std::int64_t from = written_ - queue.droppable;
         bool changed = apply(commands, from);
         changed = std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->start < 0 && r->ready(); }) ||
