@@ -98,6 +98,12 @@ inline double serverPeriodMs() {
     const char* period = std::getenv("VELMORA_TEST_SERVER_PERIOD_MS");
     return period ? std::atof(period) : 0;
 }
+// How much longer than PulseAudio the server takes to make a new stream play: PipeWire has its session
+// manager link it first.
+inline double serverLinkMs() {
+    const char* link = std::getenv("VELMORA_TEST_SERVER_LINK_MS");
+    return link ? std::atof(link) : 0;
+}
 
 inline double dbfs(double v) { return 20 * std::log10(std::max(v, 1e-12)); }
 inline double ms(Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

@@ -94,10 +94,9 @@ TEST_F(PulseTest, TunesPlayWithoutDropoutsOrClippingStartSoonAndStopAtOnce) {
         std::printf("start latency %.1f ms, silent %.1f ms after the close, %d dropouts (longest %.1f ms)\n", latency,
                     cut, d.count, d.longestMs);
         EXPECT_EQ(d.count, 0);
-        // From silence the output starts with its first few milliseconds, and a server's period. Opening
-        // it takes longer where the server has its session manager link the new stream first (PipeWire:
-        // about 60 ms).
-        EXPECT_LT(latency, (&run == &runs.front() ? 100 : 40) + serverPeriodMs());
+        // From silence the output starts with its first few milliseconds, and a server's period; the
+        // first play also waits for the server to link the stream it opens.
+        EXPECT_LT(latency, 40 + serverPeriodMs() + (&run == &runs.front() ? serverLinkMs() : 0));
         // Below -60 dBFS within 20 ms, with a few for the recording's own lag, and what the server's
         // period already holds.
         EXPECT_LT(cut, 25 + serverPeriodMs());

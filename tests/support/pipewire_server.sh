@@ -12,8 +12,10 @@ chmod 700 "$pw_dir/run"
 cat > "$pw_dir/config/pipewire/pipewire.conf.d/period.conf" <<PW
 context.properties = { default.clock.min-quantum = 1024 }
 PW
-# 1024 frames at 48 kHz: what a change may wait for at the server.
+# 1024 frames at 48 kHz: what a change may wait for at the server. A new
+# stream plays once the session manager has linked it: 54-84 ms here.
 export VELMORA_TEST_SERVER_PERIOD_MS=22
+export VELMORA_TEST_SERVER_LINK_MS=60
 pw_pids=()
 stop_pipewire_server() {
   for pid in "${pw_pids[@]}"; do kill "$pid" 2>/dev/null; done
