@@ -83,9 +83,10 @@ TEST_F(PulseTest, TunesPlayWithoutDropoutsOrClippingStartSoonAndStopAtOnce) {
         auto onset = firstLouder(frames, run.play, 1e-3f);
         ASSERT_NE(onset, frames.end()) << "no sound after play";
         double latency = ms(onset->at - run.play);
-        // The last frame above -60 dBFS after the close, before the next play.
+        // The last frame above -60 dBFS after the close, before the next play (with room for a recording
+        // that runs a little ahead of the clock, which must not count the next tune's start).
         const Run* next = &run == &runs.back() ? nullptr : &run + 1;
-        auto end = heardAt(frames, next ? std::min(next->play, run.close + 600ms) : run.close + 600ms);
+        auto end = heardAt(frames, next ? std::min(next->play - 50ms, run.close + 600ms) : run.close + 600ms);
         auto lastLoud = std::find_if(std::make_reverse_iterator(end),
                                      std::make_reverse_iterator(heardAt(frames, run.close)),
                                      [](const auto& f) { return f.level() > 1e-3f; });
