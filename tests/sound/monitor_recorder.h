@@ -92,18 +92,17 @@ private:
     std::vector<float> samples_;
 };
 
-// How long the server takes for one period of its graph, in which nothing written can be taken back:
-// what the sound server's wrapper script tells (none for PulseAudio, whose sink rewinds).
-inline double serverPeriodMs() {
-    const char* period = std::getenv("VELMORA_TEST_SERVER_PERIOD_MS");
-    return period ? std::atof(period) : 0;
+// Milliseconds the sound server's wrapper script gives in `name`; none for PulseAudio.
+inline double serverMs(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::atof(value) : 0;
 }
+// How long the server takes for one period of its graph, in which nothing written can be taken back
+// (PulseAudio's sink rewinds).
+inline double serverPeriodMs() { return serverMs("VELMORA_TEST_SERVER_PERIOD_MS"); }
 // How much longer than PulseAudio the server takes to make a new stream play: PipeWire has its session
 // manager link it first.
-inline double serverLinkMs() {
-    const char* link = std::getenv("VELMORA_TEST_SERVER_LINK_MS");
-    return link ? std::atof(link) : 0;
-}
+inline double serverLinkMs() { return serverMs("VELMORA_TEST_SERVER_LINK_MS"); }
 
 inline double dbfs(double v) { return 20 * std::log10(std::max(v, 1e-12)); }
 inline double ms(Steady::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }

@@ -290,8 +290,8 @@ void FluidMusic::mixLoop(Output output) {
         AudioSink::Queue queue = sink->queued();
         // What the output still holds is dropped and mixed anew, with the change, from where it is heard next.
         // A tune whose first frames have just been rendered is such a change too. An output that has run dry
-        // holds at most a server's leftover, which the change simply follows: going back over it, behind what
-        // the server has already taken, left a gap on PipeWire.
+        // holds at most a server's leftover, which the change simply follows: going back over it would write
+        // behind what the server has already taken.
         if (runs_.empty() && queue.unheard < kRunDryBelow) queue.droppable = 0;
         const std::int64_t from = written_ - queue.droppable;
         bool changed = apply(commands, from);
