@@ -50,6 +50,23 @@ TEST(QtScheduler, DeliversTheVirtualSchedulesTicksInItsOrderWithoutDroppingAny) 
     EXPECT_EQ(actual, expected);
 }
 
+TEST(QtScheduler, TheShotsTenMillisecondStepsComeTwoToAWake) {
+    QtScheduler scheduler;
+    QElapsedTimer wall;
+    std::vector<std::int64_t> deliveredAt;
+    Timer shot(scheduler, "Timer6", 10);
+    shot.onTick = [&] { deliveredAt.push_back(wall.elapsed()); };
+    wall.start();
+    shot.setEnabled(true);
+    while (scheduler.nowMs() < 1000 && wall.elapsed() < 3000) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    ASSERT_GE(deliveredAt.size(), 100u);
+    // Ticks of one wake are delivered within a millisecond; a machine that falls behind only
+    // puts more of them into a wake.
+    int wakes = 1;
+    for (std::size_t i = 1; i < deliveredAt.size(); ++i) wakes += deliveredAt[i] - deliveredAt[i - 1] >= 3;
+    EXPECT_LE(wakes, 55) << "of " << deliveredAt.size() << " ticks";
+}
+
 TEST(QtScheduler, AProcessThatDidNotRunForSecondsGoesOnFromWhereItStood) {
     QtScheduler scheduler;
     int ticks = 0;

@@ -70,6 +70,7 @@ void QtScheduler::deliverUpTo(std::int64_t wallMs) {
         if (beforeTicks) beforeTicks(*due);
         schedule_.advance(*due - schedule_.nowMs(), [this] { return stopped_; });
         if (afterTicks) afterTicks(*due);
+        lastDelivery_ = wallMs;
     }
     arm();
 }
@@ -80,7 +81,11 @@ void QtScheduler::arm() {
         pump_.stop();
         return;
     }
-    pump_.start(static_cast<int>(std::max<std::int64_t>(0, *due - (wall_.elapsed() - lost_))));
+    // Each wake costs the machine more than the ticks it delivers, and each repaints and flushes the
+    // window: ticks come at most a frame apart, the shot's 10 ms steps two at a time, evenly. Game
+    // time is unchanged, and an input still comes after every tick due before it (catchUp).
+    const std::int64_t at = std::max(*due, lastDelivery_ + kFrameMs);
+    pump_.start(static_cast<int>(std::max<std::int64_t>(0, at - (wall_.elapsed() - lost_))));
 }
 
 QtClock::QtClock(const QtScheduler& scheduler) : scheduler_(scheduler) {
