@@ -1,6 +1,7 @@
 // The real windows' frames and boxes, on Qt's offscreen platform: the version
 // window's fixed size, the dialogs grown only for their controls, the message
-// boxes' default and escape buttons; the game taking the keys paints nothing anew.
+// boxes' default and escape buttons; the game taking the keys paints nothing anew;
+// sprites that move leave the window as a whole repaint would draw it.
 #include "backends/qt/form_window.h"
 #include "backends/qt/qt_services.h"
 #include "backends/virtual/virtual_services.h"
@@ -10,12 +11,16 @@
 #include "offscreen_game.h"
 #include "shell/app.h"
 #include "shell/form1.h"
+#include "shell/form1/panels.h"
+#include "shell/form1/ship.h"
+#include "shell/form1/sprites.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -98,6 +103,34 @@ TEST_F(WindowLook, TheGameTakingTheKeysPaintsNothingAnew) {
     QTest::qWait(50);
     EXPECT_TRUE(w.centralWidget()->hasFocus());
     EXPECT_EQ(counter.paints, 0);
+}
+
+TEST_F(WindowLook, SpritesThatMoveLeaveNoTrailAndMissNothing) {
+    // What one step repaints, place by place, against the window drawn whole again.
+    Form1& f = app.form1();
+    FormWindow& w = windowOf(f);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    Element& shot = f.ship.Ball1;
+    Element& leader = f.sprites.Image6;
+    for (auto& e : f.elements())  // the playfield alone, with its starfield under both sprites
+        if (e->kind() == Kind::PicturePanel && !e->container()) e->setVisible(e.get() == &f.panels.Picture1);
+    f.panels.Picture1.loadPicture("Picture1");
+    shot.loadPicture("Image13_1").setVisible(true);
+    leader.loadPicture("Image13_2").setVisible(true);
+    shot.move(1200, 4200);
+    leader.move(6000, 600);
+    QTest::qWait(50);
+    auto shown = [&w] { return w.screen()->grabWindow(w.winId()).toImage(); };
+    shot.setTop(shot.Top() - 200);  // the shot's step, partly over where it was
+    leader.move(5000, 1800);        // far from the shot: two places to repaint in one go
+    QTest::qWait(50);
+    const QImage stepped = shown();
+    for (QWidget* child : w.findChildren<QWidget*>()) child->update();
+    QTest::qWait(50);
+    const QImage whole = shown();
+    ASSERT_FALSE(whole.isNull());
+    EXPECT_TRUE(stepped == whole);
 }
 
 TEST(MessageBoxes, EnterAnswersTheDefaultAndEscTheEscapeButton) {

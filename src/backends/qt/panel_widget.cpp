@@ -14,6 +14,9 @@
 #include <QStyleOptionGroupBox>
 #include <QToolTip>
 
+#include <utility>
+#include <vector>
+
 namespace velmora {
 
 namespace {
@@ -78,25 +81,31 @@ void PanelWidget::paintedChanged(Element& e) {
 
 void PanelWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    p.setClipRect(event->rect());
+    QPixmap picture;
+    QPointF origin;
     if (panel_ && panel_->kind() == Kind::PicturePanel) {
-        p.fillRect(rect(), qcolor(panel_->BackColor()));
         if (const PictureRef& pic = panel_->Picture()) {
-            QPointF origin = toPixels(0, 0);
+            origin = toPixels(0, 0);
             QSizeF size(pic->width() / kTwipsPerPixel, pic->height() / kTwipsPerPixel);
-            QPixmap pm = artworkPixmap(QString::fromStdString(pic->artwork()), size, devicePixelRatioF());
-            if (!pm.isNull()) p.drawPixmap(origin, pm);
+            picture = artworkPixmap(QString::fromStdString(pic->artwork()), size, devicePixelRatioF());
         }
-    } else if (!panel_) {
-        p.fillRect(rect(), qcolor(form_.BackColor()));
     }
-    p.setRenderHint(QPainter::Antialiasing, false);
-    for (const Element* e : painted_) {
-        if (!e->Visible()) continue;
-        QRectF ext = extent(*e);
-        const_cast<PanelWidget*>(this)->lastExtent_[e] = ext;
-        if (!ext.intersects(event->rect())) continue;
-        paintElement(p, *e);
+    std::vector<std::pair<const Element*, QRectF>> shown;
+    for (const Element* e : painted_)
+        if (e->Visible()) shown.emplace_back(e, lastExtent_[e] = extent(*e));
+    // Rectangle by rectangle of what changed: a shot's step and a lamp across the panel are two
+    // small blits, where their bounding box would be one as large as the panel.
+    for (const QRect& dirty : event->region()) {
+        p.setClipRect(dirty);
+        if (panel_ && panel_->kind() == Kind::PicturePanel) {
+            p.fillRect(dirty, qcolor(panel_->BackColor()));
+            if (!picture.isNull()) p.drawPixmap(origin, picture);
+        } else if (!panel_) {
+            p.fillRect(dirty, qcolor(form_.BackColor()));
+        }
+        p.setRenderHint(QPainter::Antialiasing, false);
+        for (const auto& [e, ext] : shown)
+            if (ext.intersects(dirty)) paintElement(p, *e);
     }
     if (panel_) paintFrame(p);
 }
