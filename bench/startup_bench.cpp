@@ -154,7 +154,7 @@ private:
         std::printf("stall_max_on_cpu_ms %.1f\n", busiest);
 
         // The k-th tick of a shot is due 10 k ms after the Space that fired it.
-        long ticks = 0;
+        long ticks = 0, intervals = 0;
         double span = 0, lateSum = 0, lateMax = 0;
         for (const Shot& s : shots_) {
             if (s.ticks.empty()) continue;
@@ -163,12 +163,15 @@ private:
                 lateSum += late;
                 lateMax = std::max(lateMax, late);
             }
+            // The rate from a shot's first tick to its last: how late a tick is delivered (ticks come
+            // a frame at a time) shows in the lateness, a timer that drifts in the rate.
             ticks += long(s.ticks.size());
-            span += msBetween(s.fired, s.ticks.back());
+            intervals += long(s.ticks.size()) - 1;
+            span += msBetween(s.ticks.front(), s.ticks.back());
         }
         std::printf("shots %zu shot_ticks %ld\n", shots_.size(), ticks);
-        std::printf("shot_hz %.2f\nshot_late_mean_ms %.2f\nshot_late_max_ms %.2f\n", span > 0 ? 1000.0 * ticks / span : 0.0,
-                    ticks ? lateSum / ticks : 0.0, lateMax);
+        std::printf("shot_hz %.2f\nshot_late_mean_ms %.2f\nshot_late_max_ms %.2f\n",
+                    span > 0 ? 1000.0 * double(intervals) / span : 0.0, ticks ? lateSum / ticks : 0.0, lateMax);
         std::fflush(stdout);
     }
 

@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <optional>
 
 namespace velmora {
 
@@ -66,12 +67,16 @@ void QtScheduler::catchUp() {
 
 void QtScheduler::deliverUpTo(std::int64_t wallMs) {
     // One instant at a time, so that the ticks of an instant are never split by an input.
+    std::optional<std::int64_t> first;
     for (auto due = schedule_.nextDueMs(); due && *due <= wallMs && !stopped_; due = schedule_.nextDueMs()) {
+        if (!first) first = due;
         if (beforeTicks) beforeTicks(*due);
         schedule_.advance(*due - schedule_.nowMs(), [this] { return stopped_; });
         if (afterTicks) afterTicks(*due);
-        lastDelivery_ = wallMs;
     }
+    // Frames follow the schedule, not the moments the wakes came: a wake a little late does not
+    // push every later one back.
+    if (first) frameAt_ = std::max(frameAt_ + kFrameMs, *first);
     arm();
 }
 
@@ -84,7 +89,7 @@ void QtScheduler::arm() {
     // Each wake costs the machine more than the ticks it delivers, and each repaints and flushes the
     // window: ticks come at most a frame apart, the shot's 10 ms steps two at a time, evenly. Game
     // time is unchanged, and an input still comes after every tick due before it (catchUp).
-    const std::int64_t at = std::max(*due, lastDelivery_ + kFrameMs);
+    const std::int64_t at = std::max(*due, frameAt_ + kFrameMs);
     pump_.start(static_cast<int>(std::max<std::int64_t>(0, at - (wall_.elapsed() - lost_))));
 }
 

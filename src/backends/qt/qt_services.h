@@ -18,8 +18,9 @@ namespace velmora {
 // The game's own schedule, paced by the wall clock: ticks fall due and are
 // ordered exactly as in virtual time (time order; ticks of one instant in the
 // order their timers were enabled), each delivered once the wall clock has
-// reached it, and no sooner than a frame after the last delivery. Late ticks
-// are delivered, never dropped, so a recorded session replays tick for tick.
+// reached it, and no sooner than a frame after the last delivery was due.
+// Late ticks are delivered, never dropped, so a recorded session replays tick
+// for tick.
 class QtScheduler : public Scheduler {
 public:
     QtScheduler();
@@ -50,7 +51,7 @@ private:
     VirtualScheduler schedule_;
     QElapsedTimer wall_;
     std::int64_t lost_ = 0;
-    std::int64_t lastDelivery_ = -kFrameMs;  // wall time of the last wake that delivered ticks
+    std::int64_t frameAt_ = -kFrameMs;  // when the last wake that delivered ticks was due
     QTimer pump_;
     bool stopped_ = false;
 };
