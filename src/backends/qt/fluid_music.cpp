@@ -261,12 +261,14 @@ void FluidMusic::mixLoop(Output output) {
         const bool waiting = std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->start < 0; });
         {
             std::unique_lock lock(mutex_);
-            auto within = waiting ? kRenditionPoll : sink ? sink->lookAgainWithin() : kCloseIdleAfter;
-            // Nobody hears a silent output with nothing to play: it waits for a command, or for the time
-            // to look for the lost device again.
-            if (!waiting && sink && !sink->heard() && runs_.empty())
-                within = hadDevice ? std::chrono::duration_cast<std::chrono::milliseconds>(kLookAgainEvery)
-                                   : std::chrono::hours(1);
+            const auto within = [&]() -> std::chrono::milliseconds {
+                if (waiting) return kRenditionPoll;
+                if (!sink) return kCloseIdleAfter;
+                // Nobody hears a silent output with nothing to play: it waits for a command, or for the
+                // time to look for the lost device again.
+                if (!sink->heard() && runs_.empty()) return hadDevice ? kLookAgainEvery : std::chrono::hours(1);
+                return sink->lookAgainWithin();
+            }();
             changed_.wait_for(lock, within, [this] { return stop_ || roomy_ || !commands_.empty(); });
             if (stop_) break;
             roomy_ = false;

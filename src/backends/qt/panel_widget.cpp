@@ -81,9 +81,10 @@ void PanelWidget::paintedChanged(Element& e) {
 
 void PanelWidget::paintEvent(QPaintEvent* event) {
     QPainter p(this);
+    const bool picturePanel = panel_ && panel_->kind() == Kind::PicturePanel;
     QPixmap picture;
     QPointF origin;
-    if (panel_ && panel_->kind() == Kind::PicturePanel) {
+    if (picturePanel) {
         if (const PictureRef& pic = panel_->Picture()) {
             origin = toPixels(0, 0);
             QSizeF size(pic->width() / kTwipsPerPixel, pic->height() / kTwipsPerPixel);
@@ -95,15 +96,15 @@ void PanelWidget::paintEvent(QPaintEvent* event) {
         if (e->Visible()) shown.emplace_back(e, lastExtent_[e] = extent(*e));
     // Rectangle by rectangle of what changed: a shot's step and a lamp across the panel are two
     // small blits, where their bounding box would be one as large as the panel.
+    p.setRenderHint(QPainter::Antialiasing, false);
     for (const QRect& dirty : event->region()) {
         p.setClipRect(dirty);
-        if (panel_ && panel_->kind() == Kind::PicturePanel) {
+        if (picturePanel) {
             p.fillRect(dirty, qcolor(panel_->BackColor()));
             if (!picture.isNull()) p.drawPixmap(origin, picture);
         } else if (!panel_) {
             p.fillRect(dirty, qcolor(form_.BackColor()));
         }
-        p.setRenderHint(QPainter::Antialiasing, false);
         for (const auto& [e, ext] : shown)
             if (ext.intersects(dirty)) paintElement(p, *e);
     }
