@@ -5,7 +5,8 @@
 # (once the intro, the loading and the one-time rendering of the tunes are
 # over, whose length and CPU seconds are printed too),
 # with the silent sink and with a private PulseAudio server; the time from
-# exec to the request box and to the main window; the peak resident memory.
+# exec to the request box and to the main window; the resident memory on the
+# title (once the rendering is over) and the peak.
 #
 # Usage: bench/real_program.sh [PROGRAM] [RUNS] [SECONDS]
 #   PROGRAM  the velmora executable (default: build/bench/bin/velmora, a Release build)
@@ -68,10 +69,11 @@ settle() {
 }
 
 one_run() {  # $1: silent or pulse
-  local run_dir pid win tbox tmain settled settle_cpu title title_wakes play play_wakes muted muted_wakes keys peak
+  local run_dir pid win tbox tmain settled settle_cpu title title_wakes title_mb play play_wakes muted muted_wakes keys peak
   start_to_main_window "$velmora"
   read -r settled settle_cpu < <(settle "$pid")
   read -r title title_wakes < <(measure "$pid")
+  title_mb=$(awk '/VmRSS/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status")
   xdotool windowfocus --sync "$win" key Down Return 2>/dev/null
   press_keys & keys=$!
   read -r play play_wakes < <(measure "$pid")
@@ -81,7 +83,7 @@ one_run() {  # $1: silent or pulse
   peak=$(awk '/VmHWM/ {printf "%.0f", $2 / 1024}' "/proc/$pid/status")
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$run_dir"
-  echo "$1 box $tbox main $tmain settled $settled settle_cpu_s $settle_cpu title $title title_wakes $title_wakes play $play play_wakes $play_wakes muted $muted muted_wakes $muted_wakes peak_mb $peak"
+  echo "$1 box $tbox main $tmain settled $settled settle_cpu_s $settle_cpu title $title title_wakes $title_wakes title_mb $title_mb play $play play_wakes $play_wakes muted $muted muted_wakes $muted_wakes peak_mb $peak"
 }
 
 results=$(mktemp)
@@ -97,7 +99,7 @@ done
 echo
 echo "min / median / max over $runs runs of ${phase} s phases (CPU in % of one core, wake-ups a second, times in s, memory in MB):"
 for output in ${BENCH_OUTPUTS:-silent pulse}; do
-  for figure in box main settled settle_cpu_s title title_wakes play play_wakes muted muted_wakes peak_mb; do
+  for figure in box main settled settle_cpu_s title title_wakes title_mb play play_wakes muted muted_wakes peak_mb; do
     grep "^$output " "$results" | awk -v f="$figure" '{for (i = 2; i < NF; i += 2) if ($i == f) print $(i + 1)}' |
       sort -g | awk -v o="$output" -v f="$figure" '{v[NR] = $1} END {printf "%-7s %-12s %8s / %8s / %8s\n", o, f, v[1], v[int((NR + 1) / 2)], v[NR]}'
   done

@@ -73,12 +73,38 @@ TEST(Rendition, GivesBackWhatWasRenderedInPlaceWhileItGrowsAndAfter) {
     for (float s : after) ASSERT_EQ(s, 0.0f) << "nothing is added after the end";
 }
 
+TEST(Rendition, DecodedForGoodItGivesBackTheSameInPlaceToPlayersOldAndNew) {
+    auto rendition = std::make_shared<Rendition>(2 * kRate);
+    std::int64_t frame = 0;
+    appendSeconds(*rendition, frame, 1.0);
+    EXPECT_EQ(rendition->decodedBytes(), 0u) << "not while it grows";
+    rendition->keepDecoded();
+    appendSeconds(*rendition, frame, 1.0);
+    rendition->finish(true);
+
+    RenditionReader playing(rendition);
+    EXPECT_LT(errorDb(playing, 0, kRate / 2), -25) << "decoding itself, before";
+    rendition->keepDecoded();
+    EXPECT_EQ(rendition->decodedBytes(), std::size_t(rendition->framesReady()) * 4);
+    EXPECT_LT(errorDb(playing, kRate / 2, kRate / 2), -25) << "on from where it stood, from the samples";
+    EXPECT_LT(errorDb(playing, kRate / 3, kRate / 2, 0.5f), -25) << "a mix made anew, at half the level";
+
+    RenditionReader next(rendition);
+    EXPECT_LT(errorDb(next, 0, kRate / 4), -25) << "a new player, from the start";
+    EXPECT_LT(errorDb(next, kRate + kRate / 2, kRate / 4), -25) << "and near the end";
+    std::vector<float> after(2 * kPacket, 0.0f);
+    next.addTo(after.data(), rendition->framesReady() - kPacket / 2, kPacket, 1.0f, 0.0f);
+    for (int i = kPacket / 2; i < kPacket; ++i)
+        ASSERT_EQ(after[2 * i], 0.0f) << "nothing is added after the end";
+}
+
 TEST(Rendition, AFailedOneIsFinishedAndEmpty) {
     Rendition rendition(kRate);
     rendition.finish(false);
     EXPECT_TRUE(rendition.finished());
     EXPECT_TRUE(rendition.failed());
     EXPECT_EQ(rendition.framesReady(), 0);
+    EXPECT_EQ(rendition.decodedBytes(), 0u);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // with the ring of its effects after the last note, as Opus packets. Playing
 // it again costs a decoder, not a synthesizer. The renderer appends while the
 // players read; a player that catches up with the renderer finds nothing yet.
+// Once finished it can be decoded for good, where memory allows: then playing
+// it costs nothing but reading its samples.
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -38,9 +40,15 @@ public:
     // Blocks until the frame is ready or the rendition finished (for owners that pull).
     void waitForFrame(std::int64_t frame) const;
 
+    // Bytes the decoded samples of a finished tune take; 0 while it grows, or when it failed.
+    std::size_t decodedBytes() const;
+    // Decodes the finished tune once and lets its packets go; players read the samples from then on.
+    void keepDecoded();
+
 private:
     friend class RenditionReader;
     bool packet(std::size_t index, std::vector<unsigned char>& out) const;
+    std::shared_ptr<const std::vector<std::int16_t>> samples() const;
 
     const std::int64_t duration_;
     OpusEncoder* encoder_ = nullptr;
@@ -53,10 +61,13 @@ private:
     std::int64_t appended_ = 0;
     bool finished_ = false;
     bool failed_ = false;
+    // The tune decoded, interleaved stereo from its frame 0 on; null until keepDecoded().
+    std::shared_ptr<const std::vector<std::int16_t>> samples_;
 };
 
 // One playing of a rendition: decodes it front to back, and keeps what it
-// decoded from a given frame on, so that a mix can be made again from there.
+// decoded from a given frame on, so that a mix can be made again from there;
+// or, once the rendition is decoded for good, reads its samples.
 class RenditionReader {
 public:
     explicit RenditionReader(std::shared_ptr<const Rendition> rendition);
@@ -81,6 +92,7 @@ private:
     std::vector<float> pcm_;  // decoded, from the decoder's output frame base_ on
     std::int64_t base_ = 0;
     std::vector<unsigned char> scratch_;
+    std::shared_ptr<const std::vector<std::int16_t>> samples_;
 };
 
 }  // namespace velmora

@@ -3,6 +3,7 @@
 #include "backends/qt/audio_sink.h"
 
 #include <fluidsynth.h>
+#include <malloc.h>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -21,6 +22,9 @@ constexpr double kGain = 0.27;
 constexpr float kSilentPeak = 1e-5f;
 constexpr std::int64_t kSilenceThatEnds = AudioSink::kSampleRate / 5;
 constexpr std::int64_t kLongestRing = 5LL * AudioSink::kSampleRate;
+// Decoded tunes, at most: about what the SoundFont took while rendering, so the program's peak stays
+// where rendering put it. The game's theme (70 s) takes 14 MB.
+constexpr std::size_t kDecodedBudget = 32u << 20;
 }  // namespace
 
 TuneRenderer::TuneRenderer(std::string soundFont) : soundFont_(std::move(soundFont)) {
@@ -48,6 +52,7 @@ TuneRenderer::~TuneRenderer() {
 
 void TuneRenderer::add(std::shared_ptr<Rendition> rendition, std::vector<std::uint8_t> midi) {
     std::lock_guard lock(mutex_);
+    added_.push_back(rendition);
     jobs_.push_back({std::move(rendition), std::move(midi)});
     changed_.notify_all();
 }
@@ -87,11 +92,17 @@ void TuneRenderer::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         if (jobs_.empty() && synth) {
-            // Nothing more to render: the SoundFont's many megabytes go.
+            // Nothing more to render: the SoundFont's many megabytes go, back to the system (the allocator
+            // would keep most of them), and some of them are spent on decoded tunes.
+            busy_ = true;
             lock.unlock();
             delete_fluid_synth(synth);
             synth = nullptr;
+            ::malloc_trim(0);
+            keepDecoded();
             lock.lock();
+            busy_ = false;
+            changed_.notify_all();
             continue;
         }
         changed_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
@@ -113,6 +124,26 @@ void TuneRenderer::run() {
     lock.lock();
     ended_ = true;
     changed_.notify_all();
+}
+
+void TuneRenderer::keepDecoded() {
+    std::vector<std::shared_ptr<Rendition>> renditions;
+    {
+        std::lock_guard lock(mutex_);
+        std::erase_if(added_, [](const auto& r) { return r.expired(); });
+        for (const auto& r : added_) renditions.push_back(r.lock());
+    }
+    std::size_t spent = 0;
+    for (const auto& rendition : renditions) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stop_) return;
+        }
+        const std::size_t bytes = rendition ? rendition->decodedBytes() : 0;
+        if (bytes == 0 || spent + bytes > kDecodedBudget) continue;
+        rendition->keepDecoded();
+        spent += bytes;
+    }
 }
 
 bool TuneRenderer::render(fluid_synth_t* synth, Job& job) {

@@ -2,7 +2,8 @@
 // Renders the linked tunes ahead, one at a time and each alone, on a
 // low-priority thread of its own: FluidSynth with a General MIDI SoundFont.
 // The SoundFont is read only while there is something to render and let go
-// after, so what stays in memory is the small renditions.
+// after, so what stays in memory is the small renditions; then, in the memory
+// the SoundFont left, the first tunes added are decoded for good.
 #include "backends/qt/rendition.h"
 
 #include <chrono>
@@ -30,7 +31,7 @@ public:
     void add(std::shared_ptr<Rendition> rendition, std::vector<std::uint8_t> midi);
     // The rendition is wanted now: it goes before the others that wait.
     void hurry(const Rendition* rendition);
-    // Blocks until every tune added has been rendered; false when the SoundFont could not be read.
+    // Blocks until every tune added has been rendered and kept; false when the SoundFont could not be read.
     bool waitUntilDone();
     // Stops rendering; false when it did not stop within the time (reading the SoundFont, which
     // takes a second or two, is not broken off).
@@ -44,12 +45,14 @@ private:
     void run();
     bool render(fluid_synth_t* synth, Job& job);
     fluid_synth_t* loadSynth();
+    void keepDecoded();
 
     const std::string soundFont_;
     fluid_settings_t* settings_ = nullptr;
     std::mutex mutex_;
     std::condition_variable changed_;
     std::deque<Job> jobs_;
+    std::vector<std::weak_ptr<Rendition>> added_;  // in the order they were added
     bool busy_ = false;
     bool fontFailed_ = false;
     bool stop_ = false;
