@@ -18,7 +18,7 @@ public:
     // to keep the writer from running for a while without a dropout. A cut
     // or a tune that starts drops what is held (flush), so this is not how
     // late anything is heard.
-    static constexpr int kBufferMs = 400;
+    static constexpr int kBufferMs = 800;
     static constexpr int kBufferFrames = kSampleRate * kBufferMs / 1000;
 
     virtual ~AudioSink() = default;

@@ -18,8 +18,9 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 // A cut fades out over this many frames (5 ms): quick, and no click.
 constexpr std::int64_t kFadeFrames = AudioSink::kSampleRate / 200;
-// The output writes once this much is free, or at once after a change.
-constexpr int kLeastWrite = AudioSink::kSampleRate / 40;
+// The output writes once a quarter of what it holds is free, as a server asks for more, or at once after
+// a change: a look in between that writes a little would cost the server and its client a wake-up each.
+constexpr int kLeastWrite = AudioSink::kBufferFrames / 4;
 // With nothing to play for this long (longer than the output holds) the output closes: nothing is
 // streamed on the title.
 constexpr auto kCloseIdleAfter = std::chrono::seconds(1);
