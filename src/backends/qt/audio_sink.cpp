@@ -26,6 +26,9 @@ constexpr std::int64_t kRequestFrames = AudioSink::kBufferFrames / 4;
 constexpr std::int64_t kStartFrames = AudioSink::kSampleRate / 50;
 // A local server answers in milliseconds; one that does not is taken for none.
 constexpr auto kConnectWithin = 300ms;
+// A card is looked at rather than heard from, and keeps a smaller buffer than a server's (with the
+// server's, ALSA's pulse plugin left gaps after a start from silence).
+constexpr int kCardBufferMs = 400;
 // A card that can take back all but this much of what it holds is rewound rather than stopped.
 constexpr std::int64_t kRewindShortBy = AudioSink::kSampleRate / 50;
 
@@ -172,21 +175,24 @@ private:
 
 class AlsaSink : public AudioSink {
 public:
-    explicit AlsaSink(snd_pcm_t* pcm) : pcm_(pcm) {}
+    AlsaSink(snd_pcm_t* pcm, int capacity) : pcm_(pcm), capacity_(capacity) {}
     ~AlsaSink() override { snd_pcm_close(pcm_); }
     static std::unique_ptr<AudioSink> open(const char* device) {
         snd_lib_error_set_handler(ignoreAlsaErrors);
         snd_pcm_t* pcm = nullptr;
         if (snd_pcm_open(&pcm, device, SND_PCM_STREAM_PLAYBACK, SND_PCM_NONBLOCK) < 0) return nullptr;
+        snd_pcm_uframes_t buffer = 0, period = 0;
         if (snd_pcm_set_params(pcm, SND_PCM_FORMAT_FLOAT, SND_PCM_ACCESS_RW_INTERLEAVED, 2, kSampleRate, 1,
-                               kBufferMs * 1000) < 0) {
+                               kCardBufferMs * 1000) < 0 ||
+            snd_pcm_get_params(pcm, &buffer, &period) < 0) {
             snd_pcm_close(pcm);
             return nullptr;
         }
-        return std::make_unique<AlsaSink>(pcm);
+        return std::make_unique<AlsaSink>(pcm, static_cast<int>(std::min<snd_pcm_uframes_t>(buffer, kBufferFrames)));
     }
     const char* name() const override { return "alsa"; }
     bool alive() override { return alive_; }
+    int capacity() const override { return capacity_; }
     int room() override {
         snd_pcm_sframes_t n = snd_pcm_avail_update(pcm_);
         if (n < 0 && snd_pcm_recover(pcm_, static_cast<int>(n), 1) < 0) alive_ = false;
@@ -225,10 +231,11 @@ public:
         snd_pcm_prepare(pcm_);
         return static_cast<int>(queue.unheard);
     }
-    std::chrono::milliseconds lookAgainWithin() const override { return std::chrono::milliseconds(kBufferMs / 8); }
+    std::chrono::milliseconds lookAgainWithin() const override { return std::chrono::milliseconds(kCardBufferMs / 8); }
 
 private:
     snd_pcm_t* pcm_;
+    const int capacity_;
     bool alive_ = true;
 };
 

@@ -14,7 +14,7 @@ namespace velmora {
 class AudioSink {
 public:
     static constexpr int kSampleRate = 48000;
-    // What the output holds ahead of what is heard: room for a busy desktop
+    // The most an output holds ahead of what is heard: room for a busy desktop
     // to keep the writer from running for a while without a dropout. A cut
     // or a tune that starts drops what is held (flush), so this is not how
     // late anything is heard.
@@ -27,6 +27,8 @@ public:
     virtual bool heard() const { return true; }
     // False once the output has gone (the server ended, the card was unplugged).
     virtual bool alive() = 0;
+    // Frames it holds when full, at most kBufferFrames; it is written a quarter of that at a time.
+    virtual int capacity() const { return kBufferFrames; }
     // Frames it takes now without waiting.
     virtual int room() = 0;
     virtual void write(const float* frames, int count) = 0;

@@ -18,9 +18,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 // A cut fades out over this many frames (5 ms): quick, and no click.
 constexpr std::int64_t kFadeFrames = AudioSink::kSampleRate / 200;
-// The output writes once a quarter of what it holds is free, as a server asks for more, or at once after
-// a change: a look in between that writes a little would cost the server and its client a wake-up each.
-constexpr int kLeastWrite = AudioSink::kBufferFrames / 4;
 // With nothing to play for this long (longer than the output holds) the output closes: nothing is
 // streamed on the title.
 constexpr auto kCloseIdleAfter = std::chrono::seconds(1);
@@ -312,10 +309,12 @@ void FluidMusic::mixLoop(Output output) {
             queue.unheard -= dropped;
             queue.droppable -= dropped;
         }
-        const int room = std::min(sink->room() + dropped, AudioSink::kBufferFrames);
+        const int room = std::min(sink->room() + dropped, sink->capacity());
         const bool sounding =
             std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->start >= 0 || r->ready(); });
-        if (sounding && (room >= kLeastWrite || (changed && room > 0))) {
+        // A quarter of what the output holds at a time, as a server asks for more, or at once after a change:
+        // a look in between that wrote a little would cost the server and its client a wake-up each.
+        if (sounding && (room >= sink->capacity() / 4 || (changed && room > 0))) {
             mix(block.data(), room, false);
             sink->write(block.data(), room);
             written_ += room;
