@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # The real program on Wayland (a private weston), recorded with --record: it
-# starts and takes keys; another application taking the keyboard pauses a game
-# and giving it back resumes it; the decoy, one of the program's own windows,
-# is no such loss, so the game it hides stays paused; and the program ends
-# through its menu. The recording tells what the game did, and the headless
+# starts and takes keys, the menu bar's Alt too; another application taking the
+# keyboard pauses a game and giving it back resumes it; the decoy, one of the
+# program's own windows, is no such loss, so the game it hides stays paused;
+# and the program ends through its menu. The recording tells what the game did, and the headless
 # runner must replay it with every expectation met.
 set -euo pipefail
 velmora=$1
@@ -96,6 +96,16 @@ wait_until 10 view_shown "^VELMORA$" || fail "the game did not come back"
 wait_until 10 view_gone "^Dobrix - " || fail "the decoy stays"
 wait_until 10 recorded_after "$at" "^click Form7.Picture1$" || fail "the return icon's click is not in the recording"
 sleep 1
+
+# The menu bar by keyboard, as on X11: Alt opens it, Left wraps to its last entry "終了"; its box is
+# left with Cancel, the default.
+press alt
+press Left Return
+wait_until 10 view_shown "^終了$" || fail "Alt, Left, Return did not open the exit confirmation"
+sleep 0.5
+press Return
+wait_until 10 view_gone "^終了$" || fail "Cancel did not close the exit confirmation"
+sleep 0.5
 
 # The end through the menu bar's last entry "終了", a command of its own, then its box and the farewell.
 client_box "^VELMORA$" || fail "no main window"

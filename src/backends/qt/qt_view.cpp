@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QShortcutEvent>
 #include <QWidget>
 
@@ -68,7 +69,8 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || app_.ended()) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     Form* main = app_.loadedForm("Form1");
-    if (!widget || !main) return false;
+    // The menu bar, opened from the keyboard (Alt), keeps the keys that move through it.
+    if (!widget || !main || qobject_cast<QMenuBar*>(widget)) return false;
     auto it = windows_.find(main);
     if (it == windows_.end() || widget->window() != it->second.get()) return false;
     int code = virtualKeyCode(static_cast<QKeyEvent*>(event)->key());
