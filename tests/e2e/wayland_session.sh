@@ -3,8 +3,8 @@
 # starts and takes keys, the menu bar's Alt too; another application taking the
 # keyboard pauses a game and giving it back resumes it; the decoy, one of the
 # program's own windows, is no such loss, so the game it hides stays paused;
-# and the program ends through its menu. The recording tells what the game did, and the headless
-# runner must replay it with every expectation met.
+# and the program ends through its menu. The recording tells what the game
+# did, and the headless runner must replay it with every expectation met.
 set -euo pipefail
 velmora=$1
 out=$2

@@ -309,12 +309,13 @@ void FluidMusic::mixLoop(Output output) {
             queue.unheard -= dropped;
             queue.droppable -= dropped;
         }
-        const int room = std::min(sink->room() + dropped, sink->capacity());
+        const int capacity = sink->capacity();
+        const int room = std::min(sink->room() + dropped, capacity);
         const bool sounding =
             std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->start >= 0 || r->ready(); });
         // A quarter of what the output holds at a time, as a server asks for more, or at once after a change:
         // a look in between that wrote a little would cost the server and its client a wake-up each.
-        if (sounding && (room >= sink->capacity() / 4 || (changed && room > 0))) {
+        if (sounding && (room >= capacity / 4 || (changed && room > 0))) {
             mix(block.data(), room, false);
             sink->write(block.data(), room);
             written_ += room;

@@ -82,18 +82,18 @@ bool Rendition::failed() const {
 
 std::int64_t Rendition::framesReady() const {
     std::lock_guard lock(mutex_);
-    return std::max<std::int64_t>(0, appended_ - delay_);
+    return readyLocked();
 }
 
 void Rendition::waitForFrame(std::int64_t frame) const {
     std::unique_lock lock(mutex_);
-    grown_.wait(lock, [&] { return finished_ || appended_ - delay_ > frame; });
+    grown_.wait(lock, [&] { return finished_ || readyLocked() > frame; });
 }
 
 std::size_t Rendition::decodedBytes() const {
     std::lock_guard lock(mutex_);
     if (!finished_ || failed_) return 0;
-    return static_cast<std::size_t>(std::max<std::int64_t>(0, appended_ - delay_)) * 2 * sizeof(std::int16_t);
+    return static_cast<std::size_t>(readyLocked()) * 2 * sizeof(std::int16_t);
 }
 
 void Rendition::keepDecoded() {
@@ -101,7 +101,7 @@ void Rendition::keepDecoded() {
     {
         std::lock_guard lock(mutex_);
         if (!finished_ || failed_ || samples_) return;
-        frames = std::max<std::int64_t>(0, appended_ - delay_);
+        frames = readyLocked();
     }
     int error = 0;
     OpusDecoder* decoder = opus_decoder_create(AudioSink::kSampleRate, 2, &error);

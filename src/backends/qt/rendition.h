@@ -5,6 +5,7 @@
 // players read; a player that catches up with the renderer finds nothing yet.
 // Once finished it can be decoded for good, where memory allows: then playing
 // it costs nothing but reading its samples.
+#include <algorithm>
 #include <condition_variable>
 #include <cstdint>
 #include <memory>
@@ -49,6 +50,7 @@ private:
     friend class RenditionReader;
     bool packet(std::size_t index, std::vector<unsigned char>& out) const;
     std::shared_ptr<const std::vector<std::int16_t>> samples() const;
+    std::int64_t readyLocked() const { return std::max<std::int64_t>(0, appended_ - delay_); }
 
     const std::int64_t duration_;
     OpusEncoder* encoder_ = nullptr;

@@ -131,7 +131,8 @@ void TuneRenderer::keepDecoded() {
     {
         std::lock_guard lock(mutex_);
         std::erase_if(added_, [](const auto& r) { return r.expired(); });
-        for (const auto& r : added_) renditions.push_back(r.lock());
+        for (const auto& r : added_)
+            if (auto rendition = r.lock()) renditions.push_back(std::move(rendition));
     }
     std::size_t spent = 0;
     for (const auto& rendition : renditions) {
@@ -139,7 +140,7 @@ void TuneRenderer::keepDecoded() {
             std::lock_guard lock(mutex_);
             if (stop_) return;
         }
-        const std::size_t bytes = rendition ? rendition->decodedBytes() : 0;
+        const std::size_t bytes = rendition->decodedBytes();
         if (bytes == 0 || spent + bytes > kDecodedBudget) continue;
         rendition->keepDecoded();
         spent += bytes;
