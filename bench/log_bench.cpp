@@ -2,13 +2,14 @@
 // and how fast virtual time runs a minute of play.
 #include "cockpit/fuel_text.h"
 #include "game/game.h"
+#include "log/event_log.h"
 #include "platform/value.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/radar.h"
-#include "shell/form1/strip.h"
-#include "shell/form1/timers.h"
 #include "tools/scenario/session.h"
+#include "windows/form1.h"
+#include "windows/form1/panels.h"
+#include "windows/form1/radar.h"
+#include "windows/form1/strip.h"
+#include "windows/form1/timers.h"
 
 #include <benchmark/benchmark.h>
 

@@ -4,7 +4,7 @@
 // figures; run it next to a sound server (bench/music.sh does).
 //   music_bench FOLDER_OF_TUNES SECONDS [BUSY_PROGRAMS]
 #include "backends/qt/fluid_music.h"
-#include "sound/sound_object.h"
+#include "windows/sound_object.h"
 
 #include "../tests/support/busy_programs.h"
 

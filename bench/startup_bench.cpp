@@ -5,9 +5,9 @@
 // bench/startup.sh does; it answers the box, starts a game, fires the shot
 // for a while, prints its figures and ends.
 #include "app/program.h"
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/timers.h"
+#include "context/app.h"
+#include "windows/form1.h"
+#include "windows/form1/timers.h"
 
 #include <QApplication>
 #include <QMessageBox>

@@ -2,9 +2,10 @@
 // its full 5,000 lines. Every line differs from the last, as in a real run, so
 // the box has something new to show each time.
 #include "backends/qt/form_window.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
+#include "log/event_log.h"
 #include "tools/scenario/session.h"
+#include "windows/form1.h"
+#include "windows/form1/panels.h"
 
 #include <QApplication>
 

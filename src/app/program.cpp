@@ -8,8 +8,9 @@
 #include "backends/qt/qt_view.h"
 #include "backends/qt/runtime_folder.h"
 #include "backends/qt/warm_up.h"
+#include "context/app.h"
 #include "record/recorded_session.h"
-#include "shell/app.h"
+#include "wiring/wiring.h"
 
 #include <QApplication>
 #include <QFile>
@@ -64,7 +65,7 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
         };
     }
 
-    App app(recorded ? recorded->services() : real);
+    App app(recorded ? recorded->services() : real, eventHandlers());
     system.onEnd = [&scheduler] { scheduler.stopAll(); };
     QtView view(app);
     if (recorded) recorded->recorder().attach(app, clock.now());

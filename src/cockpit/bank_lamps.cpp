@@ -1,17 +1,16 @@
 #include "cockpit/bank_lamps.h"
 
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/bank.h"
-#include "shell/form1/radar.h"
+#include "context/app.h"
+#include "platform/colors.h"
+#include "windows/form1.h"
+#include "windows/form1/bank.h"
+#include "windows/form1/radar.h"
 
 #include <string>
 
 namespace velmora {
 
 namespace {
-
-constexpr Color kDark = 0x404040;
 
 // The colour text in the "&H" form the game keeps it in.
 Color colourOf(const std::string& text) { return static_cast<Color>(std::stoul(text.substr(2), nullptr, 16)); }
@@ -32,7 +31,7 @@ void Timer7_Timer(App& app) {
     int step = f.bankSweepStep;
     if (step != 1 && step != 3 && step != 5 && step != 7) return;
     Color lit = colourOf(f.bankLampColorText);
-    for (int i = 0; i < 7; ++i) f.bank.Label37[i].setBackColor(litAt(step, i) ? lit : kDark);
+    for (int i = 0; i < 7; ++i) f.bank.Label37[i].setBackColor(litAt(step, i) ? lit : kDarkGrey);
     f.bank.Line7.setLine(240, 480, 1320, 480);
 }
 

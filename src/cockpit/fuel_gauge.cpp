@@ -2,13 +2,13 @@
 
 #include "cockpit/fuel_text.h"
 #include "cockpit/music_choice.h"
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/cockpit.h"
-#include "shell/form1/fuel.h"
-#include "shell/form1/sprites.h"
-#include "shell/form1/status_lamps.h"
-#include "shell/form1/timers.h"
+#include "context/app.h"
+#include "windows/form1.h"
+#include "windows/form1/cockpit.h"
+#include "windows/form1/fuel.h"
+#include "windows/form1/sprites.h"
+#include "windows/form1/status_lamps.h"
+#include "windows/form1/timers.h"
 
 #include <cmath>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "cockpit/fuel_text.h"
 
-#include "shell/form1.h"
-#include "shell/form1/fuel.h"
+#include "windows/form1.h"
+#include "windows/form1/fuel.h"
 
 namespace velmora {
 

@@ -1,18 +1,18 @@
 #include "cockpit/master_lamp.h"
 
 #include "cockpit/fuel_text.h"
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/cockpit.h"
-#include "shell/form1/master_lamp.h"
-#include "shell/form1/status_lamps.h"
+#include "context/app.h"
+#include "platform/colors.h"
+#include "windows/form1.h"
+#include "windows/form1/cockpit.h"
+#include "windows/form1/master_lamp.h"
+#include "windows/form1/status_lamps.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr Color kLit = 0xFFFFFF;
-constexpr Color kGrey = 0x808080;
+constexpr Color kLit = kWhite;
 
 void pointSwitch(Form1& f, double tipY) { f.masterLamp.Line14.setLine(840, 480, 1080, tipY); }
 

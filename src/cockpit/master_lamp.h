@@ -5,6 +5,7 @@ namespace velmora {
 
 class App;
 
+// Called by Timer2_Timer at the end of each tick.
 void MasterLamp(App& app);
 
 }  // namespace velmora

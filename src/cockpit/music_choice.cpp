@@ -1,9 +1,9 @@
 #include "cockpit/music_choice.h"
 
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/others.h"
-#include "shell/form1/strip.h"
+#include "context/app.h"
+#include "windows/form1.h"
+#include "windows/form1/others.h"
+#include "windows/form1/strip.h"
 
 namespace velmora {
 

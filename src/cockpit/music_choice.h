@@ -5,8 +5,9 @@ namespace velmora {
 
 class App;
 
-// Normal or high-score track, by the score.
+// Called by FuelBand each second at gauge values 20 to 100: normal or high-score track, by the score.
 void MusicByScore(App& app);
+// Called by FuelBand each second at gauge values 1 to 19: the low-fuel track.
 void MusicLowFuel(App& app);
 
 }  // namespace velmora

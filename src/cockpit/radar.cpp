@@ -1,11 +1,11 @@
 #include "cockpit/radar.h"
 
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/cockpit.h"
-#include "shell/form1/level.h"
-#include "shell/form1/radar.h"
-#include "shell/form1/ship.h"
+#include "context/app.h"
+#include "windows/form1.h"
+#include "windows/form1/cockpit.h"
+#include "windows/form1/level.h"
+#include "windows/form1/radar.h"
+#include "windows/form1/ship.h"
 
 namespace velmora {
 

@@ -5,7 +5,9 @@ namespace velmora {
 
 class App;
 
+// Called by Timer2_Timer each second: star or ship tracking, by the level.
 void RadarPosition(App& app);
+// Called by Timer2_Timer each second: the noise band's picture and place, drawn at random.
 void RadarNoise(App& app);
 
 }  // namespace velmora

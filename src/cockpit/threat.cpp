@@ -1,18 +1,19 @@
 #include "cockpit/threat.h"
 
 #include "cockpit/fuel_text.h"
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/bank.h"
-#include "shell/form1/cockpit.h"
-#include "shell/form1/fuel.h"
-#include "shell/form1/level.h"
-#include "shell/form1/panels.h"
-#include "shell/form1/radar.h"
-#include "shell/form1/ship.h"
-#include "shell/form1/slots.h"
-#include "shell/form1/sprites.h"
-#include "shell/form1/status_lamps.h"
+#include "context/app.h"
+#include "platform/colors.h"
+#include "windows/form1.h"
+#include "windows/form1/bank.h"
+#include "windows/form1/cockpit.h"
+#include "windows/form1/fuel.h"
+#include "windows/form1/level.h"
+#include "windows/form1/panels.h"
+#include "windows/form1/radar.h"
+#include "windows/form1/ship.h"
+#include "windows/form1/slots.h"
+#include "windows/form1/sprites.h"
+#include "windows/form1/status_lamps.h"
 
 #include <cmath>
 
@@ -20,8 +21,6 @@ namespace velmora {
 
 namespace {
 
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kRed = 0x0000FF;
 constexpr Color kPanelLampLit = 0x00C0C0;
 constexpr Color kPanelLampDim = 0x008080;
 constexpr Color kRaysInPlay = 0x80FF80;
@@ -200,6 +199,17 @@ void ThreatDisplay(App& app) {
 void DamageOverlayTimeout(App& app) {
     Form1& f = app.form1();
     if (threatValue(f) != 100) hideDamageOverlay(f);
+}
+
+void threatAtRest(Form1& f) {
+    f.threatIncrement = 0;
+    f.attackFlashStep = 0;
+    f.radar.Label35.setCaption("0");
+    f.radar.Image72.showPictureOf(f.cockpit.Image70[5]);
+    for (Element* e :
+         {&f.sprites.Image71[0], &f.sprites.Image71[1], &f.cockpit.Line25[0], &f.cockpit.Line25[1], &f.cockpit.Image18})
+        e->setVisible(false);
+    for (auto& [i, bar] : f.radar.Line6.members()) bar->setVisible(false);
 }
 
 }  // namespace velmora

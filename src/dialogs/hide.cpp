@@ -1,16 +1,16 @@
 #include "dialogs/hide.h"
 
-#include "dialogs/form2.h"
-#include "dialogs/form5.h"
-#include "dialogs/form7.h"
+#include "context/app.h"
+#include "flow/pause.h"
+#include "log/event_log.h"
 #include "platform/display_text.h"
-#include "shell/app.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/frame.h"
-#include "shell/form1/others.h"
-#include "shell/form1/timers.h"
-#include "shell/pause.h"
+#include "windows/form1.h"
+#include "windows/form1/frame.h"
+#include "windows/form1/others.h"
+#include "windows/form1/timers.h"
+#include "windows/form2.h"
+#include "windows/form5.h"
+#include "windows/form7.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -1,17 +1,17 @@
 #include "dialogs/settings.h"
 
-#include "dialogs/form2.h"
+#include "context/app.h"
 #include "dialogs/version.h"
+#include "flow/title.h"
+#include "flow/window_size.h"
+#include "log/event_log.h"
 #include "scoreboard/scoreboard.h"
-#include "shell/app.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/frame.h"
-#include "shell/form1/level.h"
-#include "shell/form1/others.h"
-#include "shell/form1/timers.h"
-#include "shell/title.h"
-#include "shell/window_size.h"
+#include "windows/form1.h"
+#include "windows/form1/frame.h"
+#include "windows/form1/level.h"
+#include "windows/form1/others.h"
+#include "windows/form1/timers.h"
+#include "windows/form2.h"
 
 #include <map>
 #include <string>

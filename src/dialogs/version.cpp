@@ -1,15 +1,16 @@
 #include "dialogs/version.h"
 
-#include "dialogs/form5.h"
+#include "context/app.h"
+#include "flow/title.h"
+#include "log/event_log.h"
+#include "platform/colors.h"
 #include "platform/display_text.h"
-#include "shell/app.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/frame.h"
-#include "shell/form1/intro.h"
-#include "shell/form1/others.h"
-#include "shell/form1/timers.h"
-#include "shell/title.h"
+#include "windows/form1.h"
+#include "windows/form1/frame.h"
+#include "windows/form1/intro.h"
+#include "windows/form1/others.h"
+#include "windows/form1/timers.h"
+#include "windows/form5.h"
 
 #include <cstdint>
 #include <string>
@@ -18,10 +19,8 @@ namespace velmora {
 
 namespace {
 
-constexpr Color kBoxIdle = 0x404040;
-constexpr Color kBoxReady = 0x00FF00;
-constexpr Color kBoxRed = 0x0000FF;
-constexpr Color kBoxBlack = 0x000000;
+constexpr Color kBoxIdle = kDarkGrey;
+constexpr Color kBoxReady = kGreen;
 constexpr Color kLineGreen = 0x00C000;
 
 // The last opening tick; every later tick repeats it.
@@ -198,7 +197,7 @@ void Form5_Timer4_Timer(App& app) {
     Form5& d = app.form5();
     if (d.moreTick < kLastMoreTick) ++d.moreTick;
     const int tick = d.moreTick;
-    if (tick <= 27 && tick % 2 == 1) colourBox(d, tick % 4 == 1 ? kBoxRed : kBoxBlack);
+    if (tick <= 27 && tick % 2 == 1) colourBox(d, tick % 4 == 1 ? kRed : kBlack);
     if (tick <= 10) {
         d.setWidth(d.Width() + 400);
     } else if (tick == 11) {
@@ -215,15 +214,6 @@ void Form5_Timer4_Timer(App& app) {
         d.values()[4]->setVisible(true);
         colourBox(d, kBoxIdle);
     }
-}
-
-void wire(App& app, Form5& d) {
-    d.onLoad = [&app] { Form5_Load(app); };
-    d.onUnload = [&app] { Form5_Unload(app); };
-    d.Timer1.onTick = [&app] { Form5_Timer1_Timer(app); };
-    d.Timer2.onTick = [&app] { Form5_Timer2_Timer(app); };
-    d.Timer4.onTick = [&app] { Form5_Timer4_Timer(app); };
-    d.Label9.onClick = [&app] { Form5_Label9_Click(app); };
 }
 
 }  // namespace velmora

@@ -1,14 +1,16 @@
 #include "game/deals.h"
 
+#include "context/app.h"
 #include "game/item_slots.h"
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/slots.h"
-#include "shell/form1/sprites.h"
-#include "shell/form1/timers.h"
+#include "windows/form1.h"
+#include "windows/form1/slots.h"
+#include "windows/form1/sprites.h"
+#include "windows/form1/timers.h"
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 namespace velmora {
 
@@ -19,9 +21,6 @@ constexpr double kCell = 200;
 // A random cell coordinate: 200 times a whole number in [0, cells).
 // Computed in double so that a draw just below 1 never reaches `cells`.
 double randomCell(App& app, int cells) { return kCell * std::floor(cells * static_cast<double>(app.random().next())); }
-
-bool drawAbove(App& app, float chance) { return app.random().next() > chance; }
-bool drawBelow(App& app, float chance) { return app.random().next() < chance; }
 
 void dealTypeA(App& app) {
     Form1& f = app.form1();
@@ -79,54 +78,72 @@ void placePowerItem(App& app, int kind) {
     RNDFUEL2(app);
 }
 
-// Item chances grow with the level, which the next threshold stands for.
-void dropFuelItem(App& app) {
-    app.random().reseed();
-    switch (app.form1().nextLevelScore) {
-        case 20000:
-        case 35000:
-            if (drawAbove(app, 0.85f)) placeFuelItem(app, kTenMarkItem);
-            break;
-        case 50000:
-            if (drawAbove(app, 0.75f)) placeFuelItem(app, kTenMarkItem);
-            break;
-        case 70000:
-            if (drawAbove(app, 0.75f)) placeFuelItem(app, kTenMarkItem);
-            if (drawBelow(app, 0.1f)) placeFuelItem(app, kTwentyMarkItem);
-            break;
-        case 95000:
-        case 120000:
-            if (drawAbove(app, 0.9f)) placeFuelItem(app, kTenMarkItem);
-            if (drawBelow(app, 0.15f)) placeFuelItem(app, kTwentyMarkItem);
-            break;
-        case 150000:
-            if (drawBelow(app, 0.1f)) placeFuelItem(app, kTwentyMarkItem);
-            if (drawAbove(app, 0.95f)) placeFuelItem(app, kTenMarkItem);
-            break;
-    }
+// One draw of a deal's item drop: the item comes when the draw is above, or below, the chance.
+enum Side { kAbove, kBelow };
+struct Drop {
+    Side side;
+    float chance;
+    int item;
+};
+
+// Either power item, each on a fresh draw of its own after a reseed.
+constexpr int kEitherPowerItem = -1;
+
+// What a deal may drop, by the level the next threshold stands for: the chances grow with
+// the level. The draws of a row are made in its order, after the item placed by the one before.
+struct DropsAt {
+    std::int32_t nextLevelScore;
+    std::vector<Drop> fuel, power;
+};
+const std::vector<DropsAt>& dropTable() {
+    static const std::vector<DropsAt> table{
+        {20000, {{kAbove, 0.85f, kTenMarkItem}}, {}},
+        {35000, {{kAbove, 0.85f, kTenMarkItem}}, {}},
+        {50000, {{kAbove, 0.75f, kTenMarkItem}}, {}},
+        {70000,
+         {{kAbove, 0.75f, kTenMarkItem}, {kBelow, 0.1f, kTwentyMarkItem}},
+         {{kAbove, 0.95f, kSecondPowerItem}, {kBelow, 0.1f, kHarmfulPowerItem}}},
+        {95000,
+         {{kAbove, 0.9f, kTenMarkItem}, {kBelow, 0.15f, kTwentyMarkItem}},
+         {{kAbove, 0.9f, kSecondPowerItem}, {kBelow, 0.15f, kHarmfulPowerItem}}},
+        {120000,
+         {{kAbove, 0.9f, kTenMarkItem}, {kBelow, 0.15f, kTwentyMarkItem}},
+         {{kAbove, 0.9f, kSecondPowerItem}, {kBelow, 0.15f, kHarmfulPowerItem}}},
+        {150000,
+         {{kBelow, 0.1f, kTwentyMarkItem}, {kAbove, 0.95f, kTenMarkItem}},
+         {{kAbove, 0.9f, kEitherPowerItem}, {kBelow, 0.15f, kHarmfulPowerItem}}},
+    };
+    return table;
 }
 
-void dropPowerItem(App& app) {
+bool drawn(App& app, const Drop& drop) {
+    const float draw = app.random().next();
+    return drop.side == kAbove ? draw > drop.chance : draw < drop.chance;
+}
+
+void placeEitherPowerItem(App& app) {
     app.random().reseed();
-    switch (app.form1().nextLevelScore) {
-        case 70000:
-            if (drawAbove(app, 0.95f)) placePowerItem(app, kSecondPowerItem);
-            if (drawBelow(app, 0.1f)) placePowerItem(app, kHarmfulPowerItem);
-            break;
-        case 95000:
-        case 120000:
-            if (drawAbove(app, 0.9f)) placePowerItem(app, kSecondPowerItem);
-            if (drawBelow(app, 0.15f)) placePowerItem(app, kHarmfulPowerItem);
-            break;
-        case 150000:
-            if (drawAbove(app, 0.9f)) {
-                app.random().reseed();
-                if (drawAbove(app, 0.5f)) placePowerItem(app, kFirstPowerItem);
-                if (!drawAbove(app, 0.5f)) placePowerItem(app, kSecondPowerItem);
-            }
-            if (drawBelow(app, 0.15f)) placePowerItem(app, kHarmfulPowerItem);
-            break;
-    }
+    if (app.random().next() > 0.5f) placePowerItem(app, kFirstPowerItem);
+    if (!(app.random().next() > 0.5f)) placePowerItem(app, kSecondPowerItem);
+}
+
+void dropItems(App& app) {
+    const DropsAt* row = nullptr;
+    for (const DropsAt& r : dropTable())
+        if (r.nextLevelScore == app.form1().nextLevelScore) row = &r;
+    app.random().reseed();
+    if (row)
+        for (const Drop& drop : row->fuel)
+            if (drawn(app, drop)) placeFuelItem(app, drop.item);
+    app.random().reseed();
+    if (row)
+        for (const Drop& drop : row->power) {
+            if (!drawn(app, drop)) continue;
+            if (drop.item == kEitherPowerItem)
+                placeEitherPowerItem(app);
+            else
+                placePowerItem(app, drop.item);
+        }
 }
 
 }  // namespace
@@ -141,8 +158,7 @@ void Timer1_Timer(App& app) {
     f.powerItemArmed = 0;
     f.sprites.Image50.setTop(kParked);
     f.sprites.Image52.setTop(kParked);
-    dropFuelItem(app);
-    dropPowerItem(app);
+    dropItems(app);
     // The first deal of a game ends the start-up fuel fill.
     f.timers.Timer3.setEnabled(false);
     f.sprites.Image75.setPicture(nullptr).setEnabled(false).setVisible(false).setTop(6000);

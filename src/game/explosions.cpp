@@ -1,11 +1,11 @@
 #include "game/explosions.h"
 
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/others.h"
-#include "shell/form1/slots.h"
-#include "shell/form1/sprites.h"
-#include "shell/form1/timers.h"
+#include "context/app.h"
+#include "windows/form1.h"
+#include "windows/form1/others.h"
+#include "windows/form1/slots.h"
+#include "windows/form1/sprites.h"
+#include "windows/form1/timers.h"
 
 namespace velmora {
 

@@ -1,32 +1,32 @@
 #include "game/game.h"
 
-#include "shell/app.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/bank.h"
-#include "shell/form1/cockpit.h"
-#include "shell/form1/frame.h"
-#include "shell/form1/fuel.h"
-#include "shell/form1/level.h"
-#include "shell/form1/master_lamp.h"
-#include "shell/form1/menus.h"
-#include "shell/form1/panels.h"
-#include "shell/form1/radar.h"
-#include "shell/form1/scoreboard.h"
-#include "shell/form1/ship.h"
-#include "shell/form1/slots.h"
-#include "shell/form1/sprites.h"
-#include "shell/form1/status_lamps.h"
-#include "shell/form1/strip.h"
-#include "shell/form1/timers.h"
-#include "shell/form1/title.h"
+#include "cockpit/threat.h"
+#include "context/app.h"
+#include "log/event_log.h"
+#include "platform/colors.h"
+#include "windows/form1.h"
+#include "windows/form1/bank.h"
+#include "windows/form1/cockpit.h"
+#include "windows/form1/frame.h"
+#include "windows/form1/fuel.h"
+#include "windows/form1/level.h"
+#include "windows/form1/master_lamp.h"
+#include "windows/form1/menus.h"
+#include "windows/form1/panels.h"
+#include "windows/form1/radar.h"
+#include "windows/form1/scoreboard.h"
+#include "windows/form1/ship.h"
+#include "windows/form1/slots.h"
+#include "windows/form1/sprites.h"
+#include "windows/form1/status_lamps.h"
+#include "windows/form1/strip.h"
+#include "windows/form1/timers.h"
+#include "windows/form1/title.h"
 
 namespace velmora {
 
 namespace {
 
-constexpr Color kWhite = 0xFFFFFF;
-constexpr Color kGrey = 0x808080;
 constexpr Color kDimLaunchLabel = 0x505000;
 constexpr Color kLitStandby = 0xC0FFFF;
 
@@ -135,17 +135,6 @@ void gaugesAtRest(Form1& f) {
     f.fuel.Line4.setLine(600, 1100, 1100, 580);
 }
 
-void threatAtRest(Form1& f) {
-    f.threatIncrement = 0;
-    f.attackFlashStep = 0;
-    f.radar.Label35.setCaption("0");
-    f.radar.Image72.showPictureOf(f.cockpit.Image70[5]);
-    for (Element* e :
-         {&f.sprites.Image71[0], &f.sprites.Image71[1], &f.cockpit.Line25[0], &f.cockpit.Line25[1], &f.cockpit.Image18})
-        e->setVisible(false);
-    for (auto& [i, bar] : f.radar.Line6.members()) bar->setVisible(false);
-}
-
 }  // namespace
 
 void RUN(App& app) {
@@ -228,6 +217,17 @@ void Stop1(App& app) {
     f.masterLamp.Line14.setBorderColor(0x000000);
     f.statusLamps.Image35.showPictureOf(f.cockpit.Image34[1]);
     LogLine(app, ">ゲーム終了");
+}
+
+void ForB1_Click(App& app) {
+    Form1& f = app.form1();
+    Stop1(app);
+    f.panels.Picture13.setLeft(kParked).setVisible(false);
+    for (Element* e : {&f.cockpit.Image18, &f.sprites.Image75, &f.sprites.Image76[0], &f.sprites.Image76[1],
+                       &f.radar.Image77, &f.radar.Label34})
+        e->setVisible(false);
+    for (auto& [i, beam] : f.cockpit.Line25.members()) beam->setVisible(false);
+    for (auto& [i, spoke] : f.radar.Line5.members()) spoke->setVisible(false);
 }
 
 }  // namespace velmora

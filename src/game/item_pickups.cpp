@@ -1,18 +1,18 @@
 #include "game/item_pickups.h"
 
+#include "context/app.h"
 #include "game/item_slots.h"
 #include "game/number_text.h"
 #include "game/shot.h"
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/cockpit.h"
-#include "shell/form1/frame.h"
-#include "shell/form1/fuel.h"
-#include "shell/form1/slots.h"
-#include "shell/form1/sprites.h"
-#include "shell/form1/status_lamps.h"
-#include "shell/form1/strip.h"
-#include "shell/form1/timers.h"
+#include "windows/form1.h"
+#include "windows/form1/cockpit.h"
+#include "windows/form1/frame.h"
+#include "windows/form1/fuel.h"
+#include "windows/form1/slots.h"
+#include "windows/form1/sprites.h"
+#include "windows/form1/status_lamps.h"
+#include "windows/form1/strip.h"
+#include "windows/form1/timers.h"
 
 #include <span>
 

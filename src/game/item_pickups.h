@@ -4,7 +4,7 @@ namespace velmora {
 
 class App;
 
-// The shot's tests against the items a deal placed.
+// Called by Timer6_Timer on each step in the target rows: the shot's tests against the items a deal placed.
 void testFuelItem(App& app);
 void testPowerItem(App& app);
 

@@ -1,22 +1,19 @@
 #include "game/keyboard.h"
 
-#include "dialogs/hide.h"
+#include "context/app.h"
 #include "game/number_text.h"
 #include "platform/key_codes.h"
-#include "scoreboard/scoreboard.h"
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/bank.h"
-#include "shell/form1/cockpit.h"
-#include "shell/form1/fuel.h"
-#include "shell/form1/panels.h"
-#include "shell/form1/ship.h"
-#include "shell/form1/slots.h"
-#include "shell/form1/sprites.h"
-#include "shell/form1/status_lamps.h"
-#include "shell/form1/strip.h"
-#include "shell/form1/timers.h"
-#include "shell/window_size.h"
+#include "windows/form1.h"
+#include "windows/form1/bank.h"
+#include "windows/form1/cockpit.h"
+#include "windows/form1/fuel.h"
+#include "windows/form1/panels.h"
+#include "windows/form1/ship.h"
+#include "windows/form1/slots.h"
+#include "windows/form1/sprites.h"
+#include "windows/form1/status_lamps.h"
+#include "windows/form1/strip.h"
+#include "windows/form1/timers.h"
 
 namespace velmora {
 
@@ -118,6 +115,15 @@ void spendReserve(Form1& f, std::int16_t& count, int firstMark, double fuel) {
     --count;
 }
 
+struct FuelBand {
+    double low, high, penalty;
+};
+constexpr FuelBand kCollisionPenalties[] = {
+    {15, 40, 5}, {41, 70, 15}, {71, 100, 25}, {101, 120, 30}, {121, 9999, 40},
+};
+
+}  // namespace
+
 void gameKey(App& app, int keyCode) {
     Form1& f = app.form1();
     switch (keyCode) {
@@ -139,15 +145,6 @@ void gameKey(App& app, int keyCode) {
     }
 }
 
-struct FuelBand {
-    double low, high, penalty;
-};
-constexpr FuelBand kCollisionPenalties[] = {
-    {15, 40, 5}, {41, 70, 15}, {71, 100, 25}, {101, 120, 30}, {121, 9999, 40},
-};
-
-}  // namespace
-
 void KEYMISS(App& app) {
     Form1& f = app.form1();
     f.statusLamps.Image25.showPictureOf(f.cockpit.Image32[1]);
@@ -158,16 +155,6 @@ void KEYMISS(App& app) {
             f.fuel.Label10.setCaption(formatNumber(fuel - band.penalty));
             return;
         }
-}
-
-void Form_KeyDown(App& app, int keyCode) {
-    Form1& f = app.form1();
-    if (keyCode == kEscape) Hide2(app);
-    if (keyCode == kDelete) SET41S(app);
-    // The board also leaves the title menu without the keys; the ship and shot
-    // it hides must not fly, score or light lamps behind it.
-    if (f.menuMode == 0 && !scoreBoardUp(app)) gameKey(app, keyCode);
-    if (f.menuMode == -1) titleMenuKey(app, keyCode);
 }
 
 }  // namespace velmora

@@ -4,11 +4,11 @@ namespace velmora {
 
 class App;
 
-// Every key of the main window: the ship in play, the cursor on the title menu.
-void Form_KeyDown(App& app, int keyCode);
-// A collision of the ship with an enemy: warning lamps and lost fuel.
+// A key of a running game (arrows, Space, N, M): the ship moves, the shot
+// flies, a reserve mark turns into fuel. The main window's key handler calls it
+// in play, unless the score board hides the playfield.
+void gameKey(App& app, int keyCode);
+// Called after each ship move for every type-A or type-B enemy on the ship's cell: warning lamps and lost fuel.
 void KEYMISS(App& app);
-// The title-menu keys (Up, Down, Enter).
-void titleMenuKey(App& app, int keyCode);
 
 }  // namespace velmora

@@ -1,89 +1,52 @@
 #include "game/levels.h"
 
+#include "context/app.h"
+#include "game/level_table.h"
 #include "game/number_text.h"
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/level.h"
-#include "shell/form1/slots.h"
-#include "shell/form1/strip.h"
-#include "shell/form1/timers.h"
+#include "windows/form1.h"
+#include "windows/form1/level.h"
+#include "windows/form1/slots.h"
+#include "windows/form1/strip.h"
+#include "windows/form1/timers.h"
 
-#include <array>
 #include <cstdint>
-#include <limits>
 #include <string>
 
 namespace velmora {
 
 namespace {
 
-struct Level {
-    double upTo;  // the level holds scores up to and including this one
-    std::int16_t leader, typeB, typeA;
-    int dealInterval;
-    const char* next;
-    const char* leaderRow;
-    const char* typeBRow;
-    const char* typeARow;
-};
-
-constexpr double kBeyond = std::numeric_limits<double>::infinity();
-
-// The deal period does not fall steadily: levels 5 and 8 give the player a breather.
-constexpr std::array<Level, 9> kLevels{{
-    {10000, 900, 450, 100, 3500, "Next: 010000", "0900Point + 05Point", "0450Point + 03Point", "0100Point + 00Power"},
-    {20000, 1500, 700, 250, 3000, "Next: 020000", "1500Point + 05Point", "0700Point + 03Point", "0250Point + 00Power"},
-    {35000, 2600, 1100, 450, 2500, "Next: 035000", "2600Point + 06Point", "1100Point + 03Point", "0450Point + 00Power"},
-    {50000, 3400, 1450, 600, 2000, "Next: 050000", "3400Point + 08Point", "1450Point + 05Point", "0600Point + 01Power"},
-    {70000, 3900, 2200, 650, 3500, "Next: 070000", "3900Point + 12Point", "2200Point + 07Point", "0650Point + 02Power"},
-    {95000, 4600, 2200, 750, 3000, "Next: 095000", "4600Point + 10Point", "2200Point + 05Point", "0750Point + 02Power"},
-    {120000, 4900, 2350, 900, 2000, "Next: 120000", "4900Point + 12Point", "2350Point + 07Point",
-     "0900Point + 02Power"},
-    {150000, 5400, 2500, 1100, 2500, "Next: 150000", "5400Point + 13Point", "2500Point + 09Point",
-     "1100Point + 03Power"},
-    {kBeyond, 6200, 2700, 1350, 2500, "Next: -None-", "6200Point + 15Point", "2700Point + 10Point",
-     "1350Point + 03Power"},
-}};
-
-// The score at which the next level begins, for scores from each threshold on.
-struct Threshold {
-    double from;
-    std::int32_t next;
-};
-constexpr std::array<Threshold, 8> kThresholds{{{0, 10000},
-                                                {10000, 20000},
-                                                {20000, 35000},
-                                                {35000, 50000},
-                                                {50000, 70000},
-                                                {70000, 95000},
-                                                {95000, 120000},
-                                                {120000, 150000}}};
-constexpr double kTopThreshold = 150000;
+// The last level's threshold: from there on nothing is missing to a next level.
+constexpr double kTopThreshold = kLevels[kLevels.size() - 2].upTo;
 
 constexpr int kBlankDigit = 10;
 constexpr int kUnderscore = 10;
 constexpr int kBlankCharacter = 15;
 
-// A character that is not a digit shows blank rather than failing the read-out.
-int digitOf(char c, int blank) { return c >= '0' && c <= '9' ? c - '0' : blank; }
+// A digit strip: a number right-aligned over `count` positions that end at index `last`,
+// each showing its digit's picture, the positions before the number blank. A character
+// that is not a digit shows blank rather than failing the read-out.
+void showDigits(ElementArray& positions, int last, int count, ElementArray& glyphs, int blank, const std::string& text) {
+    const int n = static_cast<int>(text.size());
+    for (int k = 1; k <= count; ++k) {
+        const char c = k <= n ? text[static_cast<std::size_t>(n - k)] : ' ';
+        positions[last + 1 - k].showPictureOf(glyphs[c >= '0' && c <= '9' ? c - '0' : blank]);
+    }
+}
 
 void showScoreDigits(Form1& f, const std::string& score) {
     if (score.empty()) return;
-    const int n = static_cast<int>(score.size());
-    for (int k = 1; k <= 6; ++k) {
-        Element& position = f.strip.Image38[6 - k];
-        if (k <= n)
-            position.showPictureOf(
-                f.playfieldSlots.Image36[digitOf(score[static_cast<std::size_t>(n - k)], kBlankDigit)]);
-        else
-            position.showPictureOf(f.playfieldSlots.Image36[kBlankDigit]);
-    }
+    showDigits(f.strip.Image38, 5, 6, f.playfieldSlots.Image36, kBlankDigit, score);
 }
 
 void updateNextLevelScore(Form1& f, double score) {
     if (score < 0 || score >= kTopThreshold) return;
-    for (const Threshold& t : kThresholds)
-        if (score >= t.from) f.nextLevelScore = t.next;
+    // A score on a threshold already aims at the one after it, though its level is still the lower one.
+    for (const Level& level : kLevels)
+        if (score < level.upTo) {
+            f.nextLevelScore = static_cast<std::int32_t>(level.upTo);
+            return;
+        }
 }
 
 void showRemainingPoints(Form1& f, double score) {
@@ -92,16 +55,8 @@ void showRemainingPoints(Form1& f, double score) {
             position->showPictureOf(f.playfieldSlots.Image37[kUnderscore]);
         return;
     }
-    const std::string missing = formatNumber(f.nextLevelScore - score);
-    const int n = static_cast<int>(missing.size());
-    for (int k = 1; k <= 5; ++k) {
-        Element& position = f.strip.Image39[11 - k];
-        if (k <= n)
-            position.showPictureOf(
-                f.playfieldSlots.Image37[digitOf(missing[static_cast<std::size_t>(n - k)], kBlankCharacter)]);
-        else
-            position.showPictureOf(f.playfieldSlots.Image37[kBlankCharacter]);
-    }
+    showDigits(f.strip.Image39, 10, 5, f.playfieldSlots.Image37, kBlankCharacter,
+               formatNumber(f.nextLevelScore - score));
 }
 
 void showLevel(Form1& f, double score) {

@@ -6,9 +6,10 @@ class App;
 class Element;
 class Form1;
 
-// One step of the flying shot: a row up, then every target is tested.
+// Timer6, every 10 ms while the shot flies (Space starts it): a row up, then, once in the target rows,
+// every target is tested.
 void Timer6_Timer(App& app);
-// Ends the shot: it rests again, riding with the ship.
+// Called when the shot passes the top or hits an enemy, the wing or an item: it rests again, riding with the ship.
 void POINT1(App& app);
 // Targets meet the shot only on its exact cell.
 bool inShotCell(const Form1& f, const Element& e);

@@ -1,9 +1,9 @@
 #include "record/recorder.h"
 
+#include "context/app.h"
 #include "platform/value.h"
 #include "record/recording_services.h"
-#include "shell/app.h"
-#include "shell/form1.h"
+#include "windows/form1.h"
 
 #include <algorithm>
 #include <charconv>

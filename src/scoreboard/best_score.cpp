@@ -2,10 +2,10 @@
 #include "scoreboard/scoreboard.h"
 #include "scoreboard/scoreboard_handlers.h"
 
-#include "shell/app.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/scoreboard.h"
+#include "context/app.h"
+#include "log/event_log.h"
+#include "windows/form1.h"
+#include "windows/form1/scoreboard.h"
 
 namespace velmora {
 

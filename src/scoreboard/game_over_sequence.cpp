@@ -5,17 +5,17 @@
 #include "scoreboard/scoreboard.h"
 #include "scoreboard/scoreboard_handlers.h"
 
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/cockpit.h"
-#include "shell/form1/fuel.h"
-#include "shell/form1/level.h"
-#include "shell/form1/panels.h"
-#include "shell/form1/radar.h"
-#include "shell/form1/scoreboard.h"
-#include "shell/form1/slots.h"
-#include "shell/form1/sprites.h"
-#include "shell/form1/strip.h"
+#include "context/app.h"
+#include "windows/form1.h"
+#include "windows/form1/cockpit.h"
+#include "windows/form1/fuel.h"
+#include "windows/form1/level.h"
+#include "windows/form1/panels.h"
+#include "windows/form1/radar.h"
+#include "windows/form1/scoreboard.h"
+#include "windows/form1/slots.h"
+#include "windows/form1/sprites.h"
+#include "windows/form1/strip.h"
 
 #include <algorithm>
 #include <array>

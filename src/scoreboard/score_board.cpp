@@ -3,27 +3,28 @@
 // touched is put back here.
 #include "scoreboard/scoreboard.h"
 
-#include "shell/app.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/bank.h"
-#include "shell/form1/cockpit.h"
-#include "shell/form1/frame.h"
-#include "shell/form1/fuel.h"
-#include "shell/form1/level.h"
-#include "shell/form1/master_lamp.h"
-#include "shell/form1/menus.h"
-#include "shell/form1/panels.h"
-#include "shell/form1/radar.h"
-#include "shell/form1/scoreboard.h"
-#include "shell/form1/ship.h"
-#include "shell/form1/slots.h"
-#include "shell/form1/sprites.h"
-#include "shell/form1/status_lamps.h"
-#include "shell/form1/strip.h"
-#include "shell/form1/timers.h"
-#include "shell/form1/title.h"
-#include "shell/title.h"
+#include "cockpit/threat.h"
+#include "context/app.h"
+#include "flow/title.h"
+#include "log/event_log.h"
+#include "windows/form1.h"
+#include "windows/form1/bank.h"
+#include "windows/form1/cockpit.h"
+#include "windows/form1/frame.h"
+#include "windows/form1/fuel.h"
+#include "windows/form1/level.h"
+#include "windows/form1/master_lamp.h"
+#include "windows/form1/menus.h"
+#include "windows/form1/panels.h"
+#include "windows/form1/radar.h"
+#include "windows/form1/scoreboard.h"
+#include "windows/form1/ship.h"
+#include "windows/form1/slots.h"
+#include "windows/form1/sprites.h"
+#include "windows/form1/status_lamps.h"
+#include "windows/form1/strip.h"
+#include "windows/form1/timers.h"
+#include "windows/form1/title.h"
 
 namespace velmora {
 
@@ -106,15 +107,9 @@ void restTitleMenu(Form1& f) {
     f.fuel.Label2.setVisible(false);
 }
 
+// The threat at rest, and with it what the next game's first level starts from.
 void restThreat(Form1& f) {
-    f.threatIncrement = 0;
-    f.attackFlashStep = 0;
-    f.radar.Label35.setCaption("0");
-    f.radar.Image72.showPictureOf(f.cockpit.Image70[5]);
-    for (Element* e :
-         {&f.sprites.Image71[0], &f.sprites.Image71[1], &f.cockpit.Line25[0], &f.cockpit.Line25[1], &f.cockpit.Image18})
-        e->setVisible(false);
-    for (auto& [i, tick] : f.radar.Line6.members()) tick->setVisible(false);
+    threatAtRest(f);
     f.timers.Timer1.setInterval(3500);
     f.statusLamps.Image24.showPictureOf(f.cockpit.Image31[0]);
     f.radar.Image17.setVisible(false).move(0, 0);

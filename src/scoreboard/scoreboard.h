@@ -5,13 +5,14 @@ namespace velmora {
 
 class App;
 
-// Sets the score board up in place of the title screen.
+// Called by OpenScoreBoard and by Timer12_Timer at step 10: sets the board up in place of the title screen.
 void HighS(App& app);
-// What every score board entry of the title menu does: the set-up, then the reveal on Timer12.
+// Title entry 2 "・スコア・ボード" (its click or Enter) and menus Gameh1 "スコア" and Gameh10 "表示する":
+// the set-up, then the reveal on Timer12.
 void OpenScoreBoard(App& app);
-// Leaves the score board for the title menu and puts the game to rest.
+// A click on the board's back button Image67(0): leaves the board for the title menu and puts the game to rest.
 void HighSE(App& app);
-// Forgets the best score of the run.
+// Called by HS1_Click and the settings' Command8: forgets the best score of the run.
 void Reset(App& app);
 // From the board's set-up until it is left.
 bool scoreBoardUp(App& app);

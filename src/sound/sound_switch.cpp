@@ -1,13 +1,13 @@
 #include "sound/sound_switch.h"
 
-#include "dialogs/form2.h"
+#include "context/app.h"
 #include "dialogs/hide.h"
+#include "log/event_log.h"
 #include "platform/display_text.h"
-#include "shell/app.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/others.h"
-#include "shell/form1/timers.h"
+#include "windows/form1.h"
+#include "windows/form1/others.h"
+#include "windows/form1/timers.h"
+#include "windows/form2.h"
 
 namespace velmora {
 

@@ -3,7 +3,7 @@
 // which of the six tunes the real music player links from there.
 #include "backends/qt/fluid_music.h"
 #include "backends/qt/qt_services.h"
-#include "sound/sound_object.h"
+#include "windows/sound_object.h"
 
 #include <QCoreApplication>
 

@@ -7,12 +7,13 @@
 #include "backends/qt/panel_widget.h"
 #include "backends/qt/qt_fonts.h"
 #include "backends/virtual/virtual_services.h"
-#include "dialogs/form2.h"
-#include "dialogs/form5.h"
-#include "dialogs/form7.h"
+#include "context/app.h"
+#include "game/level_table.h"
 #include "offscreen_game.h"
-#include "shell/app.h"
-#include "shell/form1.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/form5.h"
+#include "windows/form7.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -26,6 +27,8 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -121,11 +124,7 @@ TEST_F(CaptionFit, TheWidestCaptionsTheGameWritesFitTheirBoxes) {
         int index;
         const char* caption;
     };
-    const Case cases[] = {
-        {f, "Label59", -1, "6200Point + 15Point"},
-        {f, "Label62", -1, "2700Point + 10Point"},
-        {f, "Label63", -1, "1350Point + 03Power"},
-        {f, "Label60", -1, "Next: 150000"},
+    std::vector<Case> cases = {
         {f, "Label15", -1, "Computer"},
         {f, "Label10", -1, "100"},
         {f, "Label35", -1, "100"},
@@ -137,6 +136,11 @@ TEST_F(CaptionFit, TheWidestCaptionsTheGameWritesFitTheirBoxes) {
         {app.form5(), "Label22", -1, "(Pixel:) 7680 × 4320"},
         {app.form7(), "Label2", -1, "エラー！！領域#16－現在、修正しています。応答がない場合、再起動して下さい"},
     };
+    // The level panel's captions, as every level writes them.
+    for (const Level& level : kLevels)
+        for (auto [element, caption] : {std::pair{"Label59", level.leaderRow}, std::pair{"Label62", level.typeBRow},
+                                        std::pair{"Label63", level.typeARow}, std::pair{"Label60", level.next}})
+            cases.push_back({f, element, -1, caption});
     for (const Case& c : cases) {
         Element* e = c.form.find(c.element, c.index);
         ASSERT_TRUE(e) << c.element;

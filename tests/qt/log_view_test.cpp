@@ -1,11 +1,12 @@
 // The event log's box in the real main window, on Qt's offscreen platform: the
 // lines it keeps, what it paints, and what the player can do with it held and free.
-#include "backends/qt/log_view.h"
 #include "backends/qt/form_window.h"
+#include "backends/qt/log_view.h"
+#include "log/event_log.h"
 #include "offscreen_game.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/menus.h"
+#include "windows/form1.h"
+#include "windows/form1/menus.h"
+#include "windows/form1/panels.h"
 
 #include <QApplication>
 #include <QClipboard>

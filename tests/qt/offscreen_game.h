@@ -3,7 +3,8 @@
 // view on Qt's offscreen platform.
 #include "backends/qt/form_window.h"
 #include "backends/virtual/virtual_services.h"
-#include "shell/app.h"
+#include "context/app.h"
+#include "wiring/wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +22,7 @@ struct VirtualGame : ::testing::Test {
     VirtualSystem system;
     VirtualMusic music;
     Services services{scheduler, clock, random, boxes, system, music};
-    App app{services};
+    App app{services, eventHandlers()};
 };
 
 struct OffscreenGame : VirtualGame {

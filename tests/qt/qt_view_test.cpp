@@ -4,12 +4,12 @@
 #include "backends/qt/keys.h"
 #include "backends/qt/single_instance.h"
 #include "backends/virtual/virtual_services.h"
+#include "context/app.h"
+#include "log/event_log.h"
 #include "offscreen_game.h"
 #include "platform/fonts.h"
-#include "shell/app.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/intro.h"
+#include "windows/form1.h"
+#include "windows/form1/intro.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -6,10 +6,10 @@
 #include "backends/qt/artwork.h"
 #include "backends/qt/form_window.h"
 #include "backends/qt/log_view.h"
+#include "context/app.h"
+#include "log/event_log.h"
 #include "offscreen_game.h"
-#include "shell/app.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
+#include "windows/form1.h"
 
 #include <QPainter>
 #include <QProgressBar>

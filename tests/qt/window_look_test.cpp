@@ -5,15 +5,15 @@
 #include "backends/qt/form_window.h"
 #include "backends/qt/qt_services.h"
 #include "backends/virtual/virtual_services.h"
-#include "dialogs/form2.h"
-#include "dialogs/form5.h"
-#include "dialogs/form7.h"
+#include "context/app.h"
 #include "offscreen_game.h"
-#include "shell/app.h"
-#include "shell/form1.h"
-#include "shell/form1/panels.h"
-#include "shell/form1/ship.h"
-#include "shell/form1/sprites.h"
+#include "windows/form1.h"
+#include "windows/form1/panels.h"
+#include "windows/form1/ship.h"
+#include "windows/form1/sprites.h"
+#include "windows/form2.h"
+#include "windows/form5.h"
+#include "windows/form7.h"
 
 #include <QAbstractButton>
 #include <QApplication>

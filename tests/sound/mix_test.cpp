@@ -3,7 +3,7 @@
 // are, and how quickly a close silences them.
 #include "backends/qt/fluid_music.h"
 #include "platform/midi_file.h"
-#include "sound/sound_object.h"
+#include "windows/sound_object.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The real sound layer through a real PulseAudio server: a private one with a
 // null sink (started by with_pulse_server.sh), whose monitor is recorded.
 #include "backends/qt/fluid_music.h"
-#include "sound/sound_object.h"
+#include "windows/sound_object.h"
 
 #include "../support/busy_programs.h"
 #include "../support/midi_writer.h"

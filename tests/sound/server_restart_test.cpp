@@ -3,7 +3,7 @@
 // and starts it again a second later): the music goes on in silence, then on
 // the server again by itself.
 #include "backends/qt/fluid_music.h"
-#include "sound/sound_object.h"
+#include "windows/sound_object.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // (run by pulse_stall.sh, which stops its private server three seconds in and
 // lets it go on four seconds later): the player's end does not wait on it.
 #include "backends/qt/fluid_music.h"
-#include "sound/sound_object.h"
+#include "windows/sound_object.h"
 
 #include <gtest/gtest.h>
 

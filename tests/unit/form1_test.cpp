@@ -1,7 +1,8 @@
 // The main window's declaration and its event log, headless.
-#include "shell/form1.h"
-#include "shell/event_log.h"
+#include "log/event_log.h"
 #include "tools/scenario/session.h"
+#include "windows/form1.h"
+#include "windows/form1/panels.h"
 
 #include <gtest/gtest.h>
 

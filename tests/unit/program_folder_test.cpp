@@ -1,14 +1,14 @@
 // A program folder is bytes: the game links its tunes from any folder name
 // and shows a name that is not UTF-8 as well as text can.
-#include "dialogs/form2.h"
-#include "dialogs/form5.h"
-#include "dialogs/form7.h"
 #include "dialogs/version.h"
+#include "log/event_log.h"
 #include "platform/display_text.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
 #include "sound/sound_switch.h"
 #include "tools/scenario/session.h"
+#include "windows/form1.h"
+#include "windows/form2.h"
+#include "windows/form5.h"
+#include "windows/form7.h"
 
 #include "../support/tune_folder.h"
 

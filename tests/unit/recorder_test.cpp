@@ -3,11 +3,12 @@
 // stay open while ticks go on, tunes that end on their own, changing drive
 // facts), recorded, then replayed by the runner with a different seed.
 #include "backends/virtual/virtual_services.h"
-#include "dialogs/form5.h"
+#include "context/app.h"
 #include "record/recorded_session.h"
-#include "shell/app.h"
-#include "shell/form1.h"
 #include "tools/scenario/runner.h"
+#include "windows/form1.h"
+#include "windows/form5.h"
+#include "wiring/wiring.h"
 
 #include <gtest/gtest.h>
 
@@ -73,7 +74,7 @@ public:
     Services real{scheduler, clock, random, boxes, system, music};
     std::ostringstream out;
     RecordedSession rec{out, real, [this] { return scheduler.nowMs(); }};
-    App app{rec.services()};
+    App app{rec.services(), eventHandlers()};
 };
 
 int replay(const std::string& scenario, std::string* output = nullptr) {

@@ -1,11 +1,12 @@
 // The soak's invariants catch what they are meant to, and a short soak holds.
-#include "tools/scenario/soak.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/fuel.h"
-#include "shell/form1/slots.h"
-#include "shell/form1/strip.h"
+#include "log/event_log.h"
 #include "tools/scenario/session.h"
+#include "tools/scenario/soak.h"
+#include "windows/form1.h"
+#include "windows/form1/fuel.h"
+#include "windows/form1/panels.h"
+#include "windows/form1/slots.h"
+#include "windows/form1/strip.h"
 
 #include <gtest/gtest.h>
 

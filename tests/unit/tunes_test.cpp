@@ -1,7 +1,7 @@
 // The six shipped tunes, read by the same reader that decides whether a
 // sound object can link them.
 #include "platform/midi_file.h"
-#include "sound/sound_object.h"
+#include "windows/sound_object.h"
 
 #include <gtest/gtest.h>
 

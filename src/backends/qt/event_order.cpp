@@ -1,7 +1,7 @@
 #include "backends/qt/event_order.h"
 
 #include "backends/qt/qt_services.h"
-#include "shell/app.h"
+#include "context/app.h"
 
 namespace velmora {
 

@@ -7,7 +7,7 @@
 #include "backends/qt/qt_fonts.h"
 #include "backends/qt/styles.h"
 #include "backends/qt/task_bar.h"
-#include "shell/app.h"
+#include "context/app.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>

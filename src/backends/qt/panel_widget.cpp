@@ -2,8 +2,8 @@
 
 #include "backends/qt/artwork.h"
 #include "backends/qt/qt_fonts.h"
+#include "context/app.h"
 #include "platform/form.h"
-#include "shell/app.h"
 
 #include <QHelpEvent>
 #include <QMouseEvent>

@@ -2,8 +2,8 @@
 
 #include "backends/qt/form_window.h"
 #include "backends/qt/keys.h"
+#include "context/app.h"
 #include "platform/key_codes.h"
-#include "shell/app.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -76,9 +76,7 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     int code = virtualKeyCode(static_cast<QKeyEvent*>(event)->key());
     // F1 and F8 belong to their menu entries.
     if (code == 0 || code == keys::kF1 || code == keys::kF8) return false;
-    if (!main->KeyPreview() && !keys::actsInEveryState(code)) return false;
-    app_.keyDown(code);
-    return true;
+    return app_.keyDown(code);
 }
 
 }  // namespace velmora

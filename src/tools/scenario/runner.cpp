@@ -1,10 +1,10 @@
 #include "tools/scenario/runner.h"
 
+#include "log/event_log.h"
 #include "platform/value.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
 #include "tools/scenario/paths.h"
 #include "tools/scenario/session.h"
+#include "windows/form1.h"
 
 #include <charconv>
 #include <memory>

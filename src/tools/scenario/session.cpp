@@ -1,10 +1,12 @@
 #include "tools/scenario/session.h"
 
+#include "wiring/wiring.h"
+
 namespace velmora {
 
 Session::Session(const StartOptions& o)
     : clock(scheduler, o.date), random(clock, o.seed),
-      services{scheduler, clock, random, boxes, system, music}, app(services) {
+      services{scheduler, clock, random, boxes, system, music}, app(services, eventHandlers()) {
     system.folder = o.folder;
     system.secondCopy = o.secondCopy;
     system.screenSize = o.screen;

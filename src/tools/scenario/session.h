@@ -1,7 +1,7 @@
 #pragma once
 // One headless program run: the virtual services and the game on top of them.
 #include "backends/virtual/virtual_services.h"
-#include "shell/app.h"
+#include "context/app.h"
 
 #include <memory>
 #include <string>

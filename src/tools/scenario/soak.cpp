@@ -1,13 +1,14 @@
 #include "tools/scenario/soak.h"
 
+#include "log/event_log.h"
 #include "platform/key_codes.h"
-#include "shell/event_log.h"
-#include "shell/form1.h"
-#include "shell/form1/fuel.h"
-#include "shell/form1/ship.h"
-#include "shell/form1/strip.h"
 #include "tools/scenario/runner.h"
 #include "tools/scenario/session.h"
+#include "windows/form1.h"
+#include "windows/form1/fuel.h"
+#include "windows/form1/panels.h"
+#include "windows/form1/ship.h"
+#include "windows/form1/strip.h"
 
 #include <cstdio>
 #include <random>
