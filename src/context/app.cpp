@@ -120,7 +120,11 @@ void App::focusLost() {
 void App::focusGained() {
     if (!form1_) return;
     deliver("focus gained", [this] {
-        if (form1_->onGotFocus) form1_->onGotFocus();
+        // The keyboard came back to the program, but a main window that cannot be seen (behind the
+        // decoy, or shrunk to nothing) does not get it: the decoy or the shrunk frame does, and a
+        // game paused by the hide stays paused until the player brings the window back.
+        const bool hidden = !form1_->Visible() || (form1_->Width() == 0 && form1_->Height() == 0);
+        if (!hidden && form1_->onGotFocus) form1_->onGotFocus();
     });
 }
 

@@ -71,6 +71,7 @@ public:
     // The second click of a double click; its first came through click().
     void dblClick(Element& e);
     void focusLost();
+    // Reaches the main window only while it can be seen.
     void focusGained();
     void resize(double width, double height);  // the user gives Form1 this outer size
     void closeBox(Form& form);

@@ -25,7 +25,12 @@ constexpr const char* kWithDecoy = ">ゲーム設定画面、雲隠れの術～�
 constexpr const char* kWithoutDecoy = ">ゲーム設定画面、雲隠れの術～！　起動続行（ダミーなし）に設定";
 
 void pauseRunningGame(App& app) {
-    if (app.form1().timers.Timer1.Enabled()) St2(app);
+    Form1& f = app.form1();
+    if (!f.timers.Timer1.Enabled()) return;
+    // A focus's return resumes a game without touching the pause toggle; left set, the toggle
+    // would resume the running game here, and the hidden game would play on unseen.
+    f.paused = 0;
+    St2(app);
 }
 
 }  // namespace
@@ -140,6 +145,8 @@ void Form7_Picture1_Click(App& app) {
     Form1& f = app.form1();
     f.show();
     f.setKeyPreview(true);
+    // The main window comes back with the keyboard: its focus gained resumes a paused game.
+    Form_GotFocus(app);
 }
 
 void Form7_version_Click(App& app) {
