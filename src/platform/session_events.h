@@ -18,6 +18,9 @@ public:
     // An input, named as the scenario runner's command ("key 13").
     virtual void inputBegins(const std::string& command) = 0;
     virtual void inputEnds() = 0;
+    // The whole process did not run for ms (stopped, suspended, starved): the time of day
+    // moved on and game time did not. Told before the ticks that come after it.
+    virtual void stalled(std::int64_t ms) = 0;
 };
 
 }  // namespace velmora

@@ -111,6 +111,23 @@ void Recorder::inputEnds() {
     afterEvent();
 }
 
+void Recorder::stalled(std::int64_t ms) {
+    if (finished_) return;
+    stallMs_ += ms;
+    // Within an event (ticks while a box is open) the replay can take it only after that event.
+    if (depth_ == 0) writeStall();
+}
+
+void Recorder::writeStall() {
+    if (stallMs_ == 0) return;
+    writeWaitTo(gameNow_());
+    flushWait();
+    out_ << "stall " << stallMs_ << "\n";
+    stalledInAll_ += stallMs_;
+    stallMs_ = 0;
+    flush();
+}
+
 void Recorder::noteTrackEnds() {
     for (RecordingTrack* t : tracks_) {
         if (!t->endedSinceLastLook()) continue;
@@ -158,6 +175,7 @@ void Recorder::writeEvent(const std::optional<std::string>& command) {
 }
 
 void Recorder::afterEvent() {
+    writeStall();
     if (app_->ended()) {
         writeSummary();
         finished_ = true;
@@ -207,7 +225,7 @@ void Recorder::addTrack(RecordingTrack& track) { tracks_.push_back(&track); }
 
 void Recorder::writeSummary() {
     lastSummary_ = gameNow_();
-    out_ << "# The real windows at " << start_.plusMs(lastSummary_).iso() << "\n";
+    out_ << "# The real windows at " << start_.plusMs(lastSummary_ + stalledInAll_).iso() << "\n";
     out_ << "expect app.ended " << (app_->ended() ? "True" : "False") << "\n";
     for (const char* name : {"Form1", "Form2", "Form5", "Form7"}) {
         Form* f = app_->loadedForm(name);

@@ -36,6 +36,7 @@ public:
     void ticksEnd() override;
     void inputBegins(const std::string& command) override;
     void inputEnds() override;
+    void stalled(std::int64_t ms) override;
     // The program is over however it ended: the last expectations.
     void finish();
 
@@ -64,6 +65,7 @@ private:
     void flushWait();
     void writeSummary();
     void afterEvent();
+    void writeStall();
     void flush();
     std::string trackName(const RecordingTrack& track) const;
 
@@ -85,6 +87,8 @@ private:
     std::vector<std::string> factLines_;
     std::map<std::string, std::string> facts_;  // as the replay knows them
     std::vector<RecordingTrack*> tracks_;
+    std::int64_t stallMs_ = 0;  // found during an event, written after it
+    std::int64_t stalledInAll_ = 0;
     bool writeFailed_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The real scheduler follows the game's schedule: the same ticks in the same
 // order as virtual time, none dropped when the event loop falls behind, none
-// made up for a time the process did not run, and a clock that reads game time.
+// made up for a time the process did not run, and a clock that reads game time
+// and the stalls that game time skips.
 #include "backends/qt/qt_services.h"
 #include "backends/virtual/virtual_scheduler.h"
 
@@ -79,6 +80,27 @@ TEST(QtScheduler, AProcessThatDidNotRunForSecondsGoesOnFromWhereItStood) {
     EXPECT_LE(ticks, 10);
     EXPECT_GE(ticks, 1);
     EXPECT_LT(scheduler.nowMs(), 1500);
+}
+
+TEST(QtScheduler, TheTimeOfDayKeepsTheStallThatGameTimeSkips) {
+    QtScheduler scheduler;
+    QtClock clock(scheduler);
+    std::vector<std::int64_t> stalls;
+    scheduler.onStall = [&stalls](std::int64_t ms) { stalls.push_back(ms); };
+    Timer tick(scheduler, "Timer2", 100);
+    tick.setEnabled(true);
+    const DateTime start = clock.now();
+    QElapsedTimer wall;
+    wall.start();
+    QThread::msleep(3000);  // as a stopped process
+    QTest::qWait(250);
+    scheduler.catchUp();
+    // Game time went on from where it stood; the time of day is the wall clock's.
+    EXPECT_LT(scheduler.nowMs(), 1500);
+    ASSERT_EQ(stalls.size(), 1u);
+    EXPECT_GE(stalls[0], 1500);
+    EXPECT_EQ(scheduler.stalledMs(), stalls[0]);
+    EXPECT_NEAR(double(clock.now().ms - start.ms), double(wall.elapsed()), 150.0);
 }
 
 TEST(QtScheduler, TheClockReadsGameTimeAndCatchesUpBeforeAnInput) {

@@ -48,6 +48,12 @@ public:
         if (!app.ended()) scheduler.advance(target - scheduler.nowMs());
     }
 
+    // The real program's way after a stop: the time of day moves on, game time does not.
+    void stall(std::int64_t ms) {
+        clock.stall(ms);
+        rec.recorder().stalled(ms);
+    }
+
     void keys(std::initializer_list<int> codes) {
         for (int code : codes) {
             app.keyDown(code);
@@ -100,6 +106,8 @@ TEST(Recorder, AGamePlayedAndExitedReplaysExactly) {
     }
     s.app.shortcut("F8");
     s.waitMs(1500);
+    s.stall(4 * 60 * 1000 + 3100);  // the process was stopped for minutes
+    s.waitMs(250);
     s.app.focusLost();
     s.waitMs(900);
     s.app.focusGained();
@@ -134,7 +142,7 @@ TEST(Recorder, AGamePlayedAndExitedReplaysExactly) {
 
     for (const char* line : {"start date=2026-03-14T23:59:58.250 ", " answer=OK,1700 folder=", "\nfocus gained\n",
                              "\nrnd ", "\ntrack-end OLE1\n", "\nshortcut F8\n", "\nfocus lost\n",
-                             "\nresize 11000 9800\n", "\nmenu ForB1\n", "\nclick Form1.Image67(0)\n", "\ndrive 2,",
+                             "\nstall 243100\n", "\nresize 11000 9800\n", "\nmenu ForB1\n", "\nclick Form1.Image67(0)\n", "\ndrive 2,",
                              "\nclose Form5\n", "\nanswer Cancel 2300\n", "\nanswer OK 1200\nanswer OK 900\n",
                              "\nexpect app.ended True\n", "\nexpect-log 1 "})
         EXPECT_NE(scenario.find(line), std::string::npos) << "no '" << line << "' in\n" << scenario;
@@ -147,6 +155,12 @@ TEST(Recorder, AGamePlayedAndExitedReplaysExactly) {
     withDrive.insert(withDrive.find(more) + more.size(), freeSpace);
     EXPECT_EQ(replay(withDrive, &printed), 0) << printed;
     EXPECT_EQ(freeSpace, "expect Form5.Label18.Caption 49,876,543,211 Byte\n");
+
+    // The stamps of the log and the farewell's running time follow the time of day across the stall.
+    EXPECT_NE(scenario.find(" At 12:04:"), std::string::npos) << scenario;
+    std::string unstalled = scenario;
+    unstalled.erase(unstalled.find("stall 243100\n"), std::string("stall 243100\n").size());
+    EXPECT_EQ(replay(unstalled), 1);
 
     // The expectations have teeth: other draws deal the enemies elsewhere.
     std::string changed = scenario;

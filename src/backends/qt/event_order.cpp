@@ -17,12 +17,16 @@ EventOrder::EventOrder(App& app, QtScheduler& scheduler, SessionEvents* listener
         --depth_;
         deliverDeferred();
     };
+    scheduler_.onStall = [this](std::int64_t ms) {
+        if (listener_) listener_->stalled(ms);
+    };
 }
 
 EventOrder::~EventOrder() {
     app_.onInput = nullptr;
     scheduler_.beforeTicks = nullptr;
     scheduler_.afterTicks = nullptr;
+    scheduler_.onStall = nullptr;
 }
 
 void EventOrder::load() {

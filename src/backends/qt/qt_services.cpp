@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <limits.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -23,8 +24,15 @@
 
 namespace velmora {
 
-QtScheduler::QtScheduler() {
-    wall_.start();
+namespace {
+std::int64_t bootClockMs() {
+    timespec t{};
+    clock_gettime(CLOCK_BOOTTIME, &t);
+    return static_cast<std::int64_t>(t.tv_sec) * 1000 + t.tv_nsec / 1000000;
+}
+}  // namespace
+
+QtScheduler::QtScheduler() : startedAt_(bootClockMs()) {
     pump_.setTimerType(Qt::PreciseTimer);
     pump_.setSingleShot(true);
     QObject::connect(&pump_, &QTimer::timeout, [this] { deliverUpTo(wallNow()); });
@@ -51,13 +59,18 @@ std::int64_t QtScheduler::wallNow() {
     // that wakes up this far behind its next tick was not playing meanwhile, and the game goes on
     // from where it stood rather than racing through the missed seconds.
     constexpr std::int64_t kLongestLag = 500;
-    std::int64_t wall = wall_.elapsed() - lost_;
+    std::int64_t wall = elapsedMs() - lost_;
     if (auto due = schedule_.nextDueMs(); due && wall - *due > kLongestLag) {
-        lost_ += wall - *due;
+        const std::int64_t stall = wall - *due;
+        lost_ += stall;
         wall = *due;
+        if (onStall) onStall(stall);
     }
     return wall;
 }
+
+// A laptop's sleep counts as a stall too: the monotonic clock stands still meanwhile.
+std::int64_t QtScheduler::elapsedMs() const { return bootClockMs() - startedAt_; }
 
 void QtScheduler::catchUp() {
     const std::int64_t wall = wallNow();
@@ -90,7 +103,7 @@ void QtScheduler::arm() {
     // window: ticks come at most a frame apart, the shot's 10 ms steps two at a time, evenly. Game
     // time is unchanged, and an input still comes after every tick due before it (catchUp).
     const std::int64_t at = std::max(*due, frameAt_ + kFrameMs);
-    pump_.start(static_cast<int>(std::max<std::int64_t>(0, at - (wall_.elapsed() - lost_))));
+    pump_.start(static_cast<int>(std::max<std::int64_t>(0, at - (elapsedMs() - lost_))));
 }
 
 QtClock::QtClock(const QtScheduler& scheduler) : scheduler_(scheduler) {

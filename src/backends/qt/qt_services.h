@@ -6,7 +6,6 @@
 #include "platform/mixing_random.h"
 #include "platform/services.h"
 
-#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -31,6 +30,8 @@ public:
 
     // Game time: milliseconds since the program started, as far as delivered.
     std::int64_t nowMs() const { return schedule_.nowMs(); }
+    // How long, in all, the whole process did not run: time of day that is not game time.
+    std::int64_t stalledMs() const { return lost_; }
     // Delivers every tick the wall clock has reached, then sets game time to
     // the wall clock's: done before each input and when a message box closes.
     void catchUp();
@@ -38,30 +39,35 @@ public:
     // Told around the ticks of one instant, with that instant.
     std::function<void(std::int64_t)> beforeTicks;
     std::function<void(std::int64_t)> afterTicks;
+    // Told of each stall as it is found, before the ticks after it, with its length.
+    std::function<void(std::int64_t)> onStall;
 
 private:
     // The wall clock less the time the whole process did not run: stopped,
     // suspended or starved for longer than the schedule can be behind in play.
     std::int64_t wallNow();
+    // Milliseconds since the start on a clock that also runs while the machine sleeps.
+    std::int64_t elapsedMs() const;
     void deliverUpTo(std::int64_t wallMs);
     void arm();
 
     static constexpr std::int64_t kFrameMs = 20;
 
     VirtualScheduler schedule_;
-    QElapsedTimer wall_;
+    std::int64_t startedAt_;  // on the clock of elapsedMs()
     std::int64_t lost_ = 0;
     std::int64_t frameAt_ = -kFrameMs;  // when the last wake that delivered ticks was due
     QTimer pump_;
     bool stopped_ = false;
 };
 
-// The wall clock at the start of the program plus game time, so that times
-// shown and logged are those of the game's schedule.
+// The time of day: the wall clock at the start of the program, plus game time
+// and the stalls that game time skips. Read at the moments the game's schedule
+// has reached, so that a replay of the run shows the same times.
 class QtClock : public Clock {
 public:
     explicit QtClock(const QtScheduler& scheduler);
-    DateTime now() const override { return start_.plusMs(scheduler_.nowMs()); }
+    DateTime now() const override { return start_.plusMs(scheduler_.nowMs() + scheduler_.stalledMs()); }
     std::string general(DateTime t) const override;
 
 private:

@@ -16,12 +16,15 @@ namespace velmora {
 class VirtualClock : public Clock {
 public:
     VirtualClock(const VirtualScheduler& scheduler, DateTime start) : scheduler_(scheduler), start_(start) {}
-    DateTime now() const override { return start_.plusMs(scheduler_.nowMs()); }
+    DateTime now() const override { return start_.plusMs(scheduler_.nowMs() + stalledMs_); }
     std::string general(DateTime t) const override { return t.general(); }
+    // The whole process did not run for ms: the time of day moves on, game time does not.
+    void stall(std::int64_t ms) { stalledMs_ += ms; }
 
 private:
     const VirtualScheduler& scheduler_;
     DateTime start_;
+    std::int64_t stalledMs_ = 0;
 };
 
 class VirtualRandom : public Random {

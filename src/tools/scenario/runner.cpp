@@ -193,6 +193,11 @@ private:
             if (ms < 0) throw ScriptError("wait takes a non-negative time");
             if (ms > kLongestWaitMs) throw ScriptError("a wait cannot be more than 100 years");
             session_->scheduler.advance(ms, [&app] { return app.ended(); });
+        } else if (cmd == "stall") {
+            long long ms = parseInt(rest, "milliseconds");
+            if (ms < 0) throw ScriptError("stall takes a non-negative time");
+            if (ms > kLongestWaitMs) throw ScriptError("a stall cannot be more than 100 years");
+            session_->clock.stall(ms);
         } else if (cmd == "key") {
             app.keyDown(int(parseInt(rest, "a key code")));
         } else if (cmd == "shortcut") {
