@@ -10,12 +10,12 @@
 #include "backends/qt/warm_up.h"
 #include "context/app.h"
 #include "record/recorded_session.h"
+#include "record/recording_file.h"
 #include "wiring/wiring.h"
 
 #include <QApplication>
 #include <QFile>
 
-#include <fstream>
 #include <iostream>
 #include <optional>
 
@@ -50,19 +50,23 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     LateMusic music([] { return std::make_unique<FluidMusic>(); });
     Services real{scheduler, clock, random, boxes, system, music};
 
-    std::ofstream recording;
+    std::unique_ptr<RecordingFile> recording;
     std::optional<RecordedSession> recorded;
     if (line.recordFile) {
-        const QByteArray file = QFile::encodeName(*line.recordFile);
-        recording.open(file.toStdString(), std::ios::trunc);
-        if (!recording) {
-            std::cerr << "velmora: cannot write " << file.toStdString() << "\n";
+        const std::string name = QFile::encodeName(*line.recordFile).toStdString();
+        std::string why;
+        if (system.anotherCopyRunning()) {
+            // That copy may be writing this very file; this one only shows that it is refused.
+            std::cerr << "velmora: another copy is running; nothing is recorded and " << name << " is left as it is\n";
+        } else if (!(recording = RecordingFile::create(name, why))) {
+            std::cerr << "velmora: cannot record to " << name << ": " << why << "\n";
             return 2;
+        } else {
+            recorded.emplace(recording->stream(), real, [&scheduler] { return scheduler.nowMs(); });
+            recorded->recorder().onWriteFailed = [name] {
+                std::cerr << "velmora: cannot write the recording to " << name << "; the game plays on without it\n";
+            };
         }
-        recorded.emplace(recording, real, [&scheduler] { return scheduler.nowMs(); });
-        recorded->recorder().onWriteFailed = [name = file.toStdString()] {
-            std::cerr << "velmora: cannot write the recording to " << name << "; the game plays on without it\n";
-        };
     }
 
     App app(recorded ? recorded->services() : real, eventHandlers());

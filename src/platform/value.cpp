@@ -70,6 +70,26 @@ std::string formatValue(const Value& v) {
     return {};
 }
 
+std::string escapeWord(const std::string& text) {
+    std::string out;
+    for (char ch : escapeText(text)) out += ch == ' ' ? std::string("\\s") : std::string(1, ch);
+    return out;
+}
+
+std::string unescapeWord(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (text[i] == '\\' && (next == 's' || next == 'n' || next == 'r' || next == '\\')) {
+            out += next == 's' ? ' ' : next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
 double leadingNumber(const std::string& text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t')) ++i;

@@ -40,6 +40,10 @@ std::string formatColor(Color c);
 // Text with CR, LF and backslash escaped as \r, \n and \\.
 std::string escapeText(const std::string& text);
 std::string unescapeText(const std::string& text);
+// A text as one word of a scenario line: escapeText's form with every space as "\\s", so
+// that any folder name, leading, trailing and repeated spaces included, stands in one word.
+std::string escapeWord(const std::string& text);
+std::string unescapeWord(const std::string& text);
 // The printed form used by the scenario runner.
 std::string formatValue(const Value& v);
 

@@ -80,8 +80,8 @@ void Recorder::loadEnds() {
         out_ << " rnd=";
         for (std::size_t i = 0; i < draws_.size(); ++i) out_ << (i ? "," : "") << floatText(draws_[i]);
     }
-    // Last, since its path may hold spaces.
-    out_ << " folder=" << system.programFolder() << "\n";
+    // In one word, whatever its name holds.
+    out_ << " folder-escaped=" << escapeWord(system.programFolder()) << "\n";
     flush();
     written_ = waitTo_ = gameNow_();
     afterEvent();

@@ -4,6 +4,9 @@
 # Expects $out (a folder for logs). Processes put in $pids are ended; process
 # groups put in $groups are ended whole and waited for, so that none of their
 # processes outlives the test.
+# Sourced once: a test that checks something before it starts the program sources this first.
+[ -z "${E2E_DISPLAY_READY:-}" ] || return 0
+E2E_DISPLAY_READY=1
 if [ -z "${DISPLAY_STARTED:-}" ]; then
   exec env DISPLAY_STARTED=1 "$(dirname "${BASH_SOURCE[0]}")/with_display.sh" "$0" "$@"
 fi

@@ -2,9 +2,11 @@
 // (ticks an instant at a time, inputs through the app's hook, boxes that
 // stay open while ticks go on, tunes that end on their own, changing drive
 // facts), recorded, then replayed by the runner with a different seed.
+#include "../support/tune_folder.h"
 #include "backends/virtual/virtual_services.h"
 #include "context/app.h"
 #include "record/recorded_session.h"
+#include "record/recording_file.h"
 #include "tools/scenario/runner.h"
 #include "windows/form1.h"
 #include "windows/form5.h"
@@ -12,6 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 
 namespace velmora {
@@ -140,7 +146,7 @@ TEST(Recorder, AGamePlayedAndExitedReplaysExactly) {
     ASSERT_TRUE(s.app.ended());
     const std::string scenario = s.finish();
 
-    for (const char* line : {"start date=2026-03-14T23:59:58.250 ", " answer=OK,1700 folder=", "\nfocus gained\n",
+    for (const char* line : {"start date=2026-03-14T23:59:58.250 ", " answer=OK,1700 folder-escaped=", "\nfocus gained\n",
                              "\nrnd ", "\ntrack-end OLE1\n", "\nshortcut F8\n", "\nfocus lost\n",
                              "\nstall 243100\n", "\nresize 11000 9800\n", "\nmenu ForB1\n", "\nclick Form1.Image67(0)\n", "\ndrive 2,",
                              "\nclose Form5\n", "\nanswer Cancel 2300\n", "\nanswer OK 1200\nanswer OK 900\n",
@@ -195,6 +201,56 @@ TEST(Recorder, ALongSessionWritesTheWindowsEveryFiveMinutesAndAtEachScreen) {
                   std::string::npos)
             << at << scenario;
     EXPECT_EQ(replay(scenario), 0) << scenario;
+}
+
+TEST(Recorder, AnyFolderNameIsRecordedSoThatTheReplayFindsExactlyThatFolder) {
+    // A folder with the same name but for its spaces or line breaks holds no tunes: the replay
+    // must not land there.
+    for (const std::string name : {"two  spaces", "trailing space ", " leading", "line\nbreak", "back\\slash", "seed=3 x"}) {
+        test::TuneFolder folder(name);
+        PlayedSession s;
+        s.system.folder = folder.path();
+        s.load();
+        s.waitMs(15000);  // the intro links the six tunes from the folder
+        const std::string scenario = s.finish();
+        std::string printed;
+        EXPECT_EQ(replay(scenario, &printed), 0) << name << "\n" << printed << scenario;
+        EXPECT_EQ(s.app.form1().OLE1.sourcePath().rfind(folder.path() + "/", 0), 0u) << name;
+        // The expectations have teeth: a folder without the tunes links none of them.
+        std::string elsewhere = scenario;
+        const std::string word = escapeWord(folder.path());
+        elsewhere.replace(elsewhere.find(word), word.size(), escapeWord(folder.path() + "x"));
+        EXPECT_EQ(replay(elsewhere), 1) << name;
+    }
+}
+
+TEST(RecordingFile, OnlyANewFileIsWrittenAndARefusalSaysWhy) {
+    test::TuneFolder scratch("recordings");
+    const std::string notes = scratch.file("notes.txt"), fifo = scratch.file("pipe"), fresh = scratch.file("new.scn");
+    std::ofstream(notes) << "my notes";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    std::filesystem::create_symlink(notes, scratch.file("link.scn"));
+    struct Case {
+        std::string path, why;
+    };
+    for (const Case& c : {Case{notes, "it already exists; remove it or choose another name"},
+                          Case{fifo, "it already exists; remove it or choose another name"},
+                          Case{scratch.file("link.scn"), "it already exists; remove it or choose another name"},
+                          Case{scratch.file("no/such/folder.scn"), "no such folder"},
+                          Case{scratch.file("MIDI01.MID/x.scn"), "a part of its folder is not a folder"}}) {
+        std::string why;
+        EXPECT_EQ(RecordingFile::create(c.path, why), nullptr) << c.path;  // a FIFO would have blocked here
+        EXPECT_EQ(why, c.why) << c.path;
+    }
+    std::ifstream kept(notes);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "my notes");
+
+    std::string why;
+    auto file = RecordingFile::create(fresh, why);
+    ASSERT_NE(file, nullptr) << why;
+    file->stream() << "start\n" << std::flush;
+    std::ifstream written(fresh);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "start\n");
 }
 
 }  // namespace

@@ -21,6 +21,12 @@ TEST(PrintedForms, NumbersColoursAndTexts) {
     EXPECT_EQ(formatColor(0xFF8080), "&H00FF8080");
     EXPECT_EQ(escapeText("a\r\nb\\c"), "a\\r\\nb\\\\c");
     EXPECT_EQ(unescapeText("a\\r\\nb\\\\c"), "a\r\nb\\c");
+    // A folder's name as one word of a line, whatever it holds.
+    for (const std::string name : {" lead", "trail ", "two  spaces", "line\nbreak\r", "back\\slash\\s", "\\", ""}) {
+        const std::string word = escapeWord(name);
+        EXPECT_EQ(word.find_first_of(" \r\n"), std::string::npos) << word;
+        EXPECT_EQ(unescapeWord(word), name) << word;
+    }
 }
 
 TEST(NumberTexts, LeadingAndStrictConversions) {

@@ -100,6 +100,8 @@ StartOptions parseStart(const std::string& args) {
         } else if (key == "folder" && eq != std::string::npos) {
             o.folder = val;
             inFolder = true;
+        } else if (key == "folder-escaped" && eq != std::string::npos) {
+            o.folder = unescapeWord(val);
         } else if (key == "screen" && eq != std::string::npos) {
             o.screen = parseScreen(val);
         } else if (key == "drive" && eq != std::string::npos) {

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# --record never destroys anything: a file that is already there (a player's
+# notes, a FIFO) or a missing folder is refused with the reason, exit status 2
+# and no window; a second copy started with the same file leaves the first
+# copy's recording whole, and it replays.
+set -euo pipefail
+velmora=$1
+out=$2
+runner=$(dirname "$velmora")/velmora-scenario
+source "$(dirname "$0")/../support/e2e_display.sh"
+source "$(dirname "$0")/../support/e2e_screen.sh"
+
+refused() {  # refused FILE REASON
+  local status=0
+  timeout 20 "$velmora" --record "$1" > /dev/null 2> "$scratch/err" || status=$?
+  [ "$status" = 2 ] || { echo "--record $1: exit status $status, not 2"; cat "$scratch/err"; exit 1; }
+  grep -qF "velmora: cannot record to $1: $2" "$scratch/err" || { echo "--record $1 said:"; cat "$scratch/err"; exit 1; }
+  if window_shown "^お願い$"; then echo "--record $1 showed a window"; exit 1; fi
+}
+echo "my notes" > "$scratch/notes.txt"
+refused "$scratch/notes.txt" "it already exists; remove it or choose another name"
+[ "$(cat "$scratch/notes.txt")" = "my notes" ] || { echo "the notes were changed"; exit 1; }
+mkfifo "$scratch/pipe"
+refused "$scratch/pipe" "it already exists"
+refused "$scratch/no such folder/x.scn" "no such folder"
+
+# The first copy records; a second one started with the same file is refused as a copy.
+scn="$scratch/session.scn"
+velmora_args=(--record "$scn")
+source "$(dirname "$0")/../support/e2e_start.sh"
+"$velmora" --record "$scn" > /dev/null 2> "$scratch/second.err" &
+second=$!
+pids+=($second)
+wait_until 20 grep -q "another copy is running" "$scratch/second.err"
+sleep 1
+kill "$second" 2>/dev/null || true
+head -c 20 "$scn" | grep -q "^# A session" || { echo "the recording's start was overwritten"; head -c 80 "$scn" | od -c | head; exit 1; }
+
+# The first copy goes on to its end: the title menu's END and its two boxes.
+wait_until 60 eval 'grep -q "^expect Form1.menuMode -1$" "$scn"'
+xdotool windowfocus --sync "$win"
+xdotool key --delay 200 Up Return
+wait_until 10 window_shown "^終了$"
+xdotool windowfocus --sync "$(window_named "^終了$")"
+xdotool key --delay 150 Tab space
+wait_until 10 other_window_shown "^VELMORA$"
+xdotool windowfocus --sync "$(other_window "^VELMORA$")"
+xdotool key Return
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+"$runner" "$scn" > "$scratch/replay.txt" || { echo "the first copy's recording does not replay:"; cat "$scratch/replay.txt"; exit 1; }
+echo "refusals as expected; the first copy's recording replays"
