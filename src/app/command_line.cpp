@@ -11,6 +11,21 @@ namespace {
 
 void print(std::FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); }
 
+const char* const kKeys = R"(
+Keys:
+  Arrows   move the ship; Up and Down choose an entry of the title menu
+  Enter    runs the chosen entry of the title menu
+  Space    fires
+  N, M     spend a reserve mark: N gives 10 fuel, M 20
+  F8       pauses the game and goes on again
+  F1       opens the version window
+  Esc      emergency hide
+  Delete   restores the window's size
+
+A game controller plays too: the d-pad and the left stick are the arrows,
+A is Space, X is N, Y is M, Start is F8 and Back is Esc.
+)";
+
 }  // namespace
 
 CommandLine readCommandLine(const QStringList& arguments) {
@@ -33,7 +48,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         line.exitStatus = 2;
     } else if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself.
-        print(stdout, parser.helpText().replace("<executable_name>", program));
+        print(stdout, parser.helpText().replace("<executable_name>", program) + kKeys);
         line.exitStatus = 0;
     } else if (parser.isSet(version)) {
         print(stdout, QString("VELMORA %1\n").arg(VELMORA_VERSION));

@@ -60,6 +60,8 @@ while IFS='|' read -r args status stream pattern; do
 done <<CASES
 --help|0|out|--version
 -h|0|out|Usage: velmora
+--help|0|out|^  Space  *fires$
+--help|0|out|^  Esc  *emergency hide$
 --version|0|out|^VELMORA $version\$
 -v|0|out|^VELMORA $version\$
 --help --bogus|2|err|Unknown option 'bogus'

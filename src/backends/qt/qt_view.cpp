@@ -1,5 +1,6 @@
 #include "backends/qt/qt_view.h"
 
+#include "backends/qt/desktop_repeat.h"
 #include "backends/qt/form_window.h"
 #include "backends/qt/keys.h"
 #include "context/app.h"
@@ -13,7 +14,8 @@
 
 namespace velmora {
 
-QtView::QtView(App& app) : app_(app) {
+QtView::QtView(App& app)
+    : app_(app), held_(app.scheduler(), desktopRepeat(), [this](int code) { return app_.keyDown(code); }) {
     app_.onFormCreated = [this](Form& f) {
         auto window = std::make_unique<FormWindow>(app_, f, FormWindow::Build::InSlices);
         // The dialogs belong to the main window, which always comes first.
@@ -36,6 +38,11 @@ QtView::QtView(App& app) : app_(app) {
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive || s == Qt::ApplicationInactive) focus_.changed(s == Qt::ApplicationActive);
     });
+    // The controller's buttons are keys of the main window: they act while it has the keyboard.
+    controller_.onPress = [this](int code) {
+        if (mainWindowActive()) controllerPress(code);
+    };
+    controller_.onRelease = [this](int code) { held_.release(code); };
 }
 
 QtView::~QtView() {
@@ -44,7 +51,31 @@ QtView::~QtView() {
     app_.onFormDestroyed = nullptr;
 }
 
+bool QtView::mainWindowActive() const {
+    auto it = windows_.find(app_.loadedForm("Form1"));
+    return it != windows_.end() && QApplication::activeWindow() == it->second.get();
+}
+
+void QtView::controllerPress(int code) {
+    // Start stands for F8, which the keyboard gives to its menu entry.
+    if (code == keys::kF8) app_.shortcut("F8");
+    else held_.press(code);
+}
+
 bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyRelease) {
+        // Released wherever the keyboard has gone meanwhile.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) held_.keyUp(virtualKeyCode(key->key()), key->timestamp());
+        return false;
+    }
+    if (event->type() == QEvent::WindowDeactivate) {
+        // Another window has the keyboard (ours or another program's): its key releases may never come here.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto it = windows_.find(app_.loadedForm("Form1"));
+        if (widget && it != windows_.end() && widget->window() == it->second.get()) held_.releaseAll();
+        return false;
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
         // Our windows and boxes coming up; menus and tool tips take no keyboard of their own.
         auto* widget = qobject_cast<QWidget*>(watched);
@@ -73,10 +104,13 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || !main || qobject_cast<QMenuBar*>(widget)) return false;
     auto it = windows_.find(main);
     if (it == windows_.end() || widget->window() != it->second.get()) return false;
-    int code = virtualKeyCode(static_cast<QKeyEvent*>(event)->key());
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = virtualKeyCode(key->key());
     // F1 and F8 belong to their menu entries.
     if (code == 0 || code == keys::kF1 || code == keys::kF8) return false;
-    return app_.keyDown(code);
+    // The desktop's own repeats of a key the window repeats itself would count twice.
+    if (key->isAutoRepeat() && held_.holds(code)) return true;
+    return held_.keyDown(code, key->timestamp());
 }
 
 }  // namespace velmora

@@ -1,7 +1,10 @@
 #pragma once
 // Shows the game's windows: one real window per loaded form, the keyboard
-// routed as the game expects, and the application's focus reported.
+// and a game controller routed as the game expects, and the application's
+// focus reported.
 #include "backends/qt/app_focus.h"
+#include "backends/qt/game_controller.h"
+#include "backends/qt/held_keys.h"
 
 #include <QObject>
 
@@ -23,9 +26,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool mainWindowActive() const;
+    void controllerPress(int code);
+
     App& app_;
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
     AppFocus focus_;
+    HeldKeys held_;
+    GameController controller_;
 };
 
 }  // namespace velmora

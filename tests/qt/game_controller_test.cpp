@@ -1,0 +1,199 @@
+// A game controller without hardware: SDL's virtual joystick, attached while
+// the program runs, its buttons and left stick read as the keys they stand
+// for, and a game played with it through the real view.
+#include "backends/qt/form_window.h"
+#include "backends/qt/game_controller.h"
+#include "backends/qt/qt_view.h"
+#include "offscreen_game.h"
+#include "platform/key_codes.h"
+#include "windows/form1.h"
+#include "windows/form1/ship.h"
+#include "windows/form1/timers.h"
+#include "windows/form1/title.h"
+#include "windows/form7.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <SDL.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+
+namespace velmora {
+namespace {
+
+// A pad with every button and axis SDL knows, in SDL's own order.
+class VirtualPad {
+public:
+    VirtualPad() {
+        SDL_VirtualJoystickDesc desc{};
+        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
+        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
+        desc.name = "VELMORA test pad";
+        index_ = SDL_JoystickAttachVirtualEx(&desc);
+        joystick_ = SDL_JoystickOpen(index_);
+    }
+    ~VirtualPad() { unplug(); }
+    void unplug() {
+        if (!joystick_) return;
+        SDL_JoystickClose(joystick_);
+        joystick_ = nullptr;
+        SDL_JoystickDetachVirtual(index_);
+    }
+    bool attached() const { return joystick_ != nullptr; }
+    SDL_JoystickID instance() const { return SDL_JoystickInstanceID(joystick_); }
+    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
+    void axis(SDL_GameControllerAxis a, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, a, value); }
+
+private:
+    int index_ = -1;
+    SDL_Joystick* joystick_ = nullptr;
+};
+
+struct ControllerTest : ::testing::Test {
+    GameController controller;
+    std::string heard;
+
+    void SetUp() override {
+        ASSERT_TRUE(controller.available()) << SDL_GetError();
+        controller.onPress = [this](int code) { heard += "+" + std::to_string(code) + " "; };
+        controller.onRelease = [this](int code) { heard += "-" + std::to_string(code) + " "; };
+    }
+    std::string after(const std::function<void()>& act) {
+        act();
+        controller.update();
+        return std::exchange(heard, {});
+    }
+};
+
+TEST_F(ControllerTest, APadPluggedInWorksAtOnceAndItsControlsAreTheGamesKeys) {
+    EXPECT_EQ(controller.attached(), 0);
+    VirtualPad pad;
+    ASSERT_TRUE(pad.attached()) << SDL_GetError();
+    // Told as it was attached: the next turn of the event loop opens it, with no polling before.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(controller.attached(), 1);
+
+    struct Case {
+        std::function<void()> act;
+        std::string heard;
+    };
+    const Case cases[] = {
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true); }, "+37 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_A, true); }, "+32 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_A, false); }, "-32 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false); }, "-37 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true); }, "+39 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false); }, "-39 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_UP, true); }, "+38 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_UP, false); }, "-38 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true); }, "+40 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false); }, "-40 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_X, true); }, "+78 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_Y, true); }, "+77 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_START, true); }, "+119 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_BACK, true); }, "+27 "},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_B, true); }, ""},  // no key of the game
+        // The stick counts past half way and lets go back within a third.
+        {[&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTX, -12000); }, ""},
+        {[&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTX, -20000); }, "+37 "},
+        {[&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTX, -12000); }, ""},
+        {[&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 20000); }, "-37 +39 "},
+        {[&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTX, 0); }, "-39 "},
+        {[&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 32767); }, "+40 "},
+        // The d-pad and the stick on one arrow: one press, let go when both are.
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true); }, ""},
+        {[&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTY, 0); }, ""},
+        {[&] { pad.button(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false); }, "-40 "},
+        {[&] { pad.axis(SDL_CONTROLLER_AXIS_LEFTY, -32768); }, "+38 "},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(after(cases[i].act), cases[i].heard) << "case " << i;
+
+    // Unplugged, it lets go of what it held (Up, X, Y, Start and Back here).
+    const std::string lastHeld = after([&] { pad.unplug(); });
+    EXPECT_NE(lastHeld.find("-38 "), std::string::npos) << lastHeld;
+    EXPECT_EQ(controller.attached(), 0);
+}
+
+// The whole game, its windows drawn by the real view, played with the pad.
+struct PadGame : VirtualGame {
+    std::unique_ptr<QtView> view;
+    VirtualPad* pad = nullptr;
+
+    void SetUp() override {
+        view = std::make_unique<QtView>(app);
+        app.start();
+        scheduler.advance(20000);  // the intro and the loading
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* window = dynamic_cast<FormWindow*>(w); window && &window->form() == &app.form1()) {
+                window->activateWindow();
+                ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+            }
+    }
+    void TearDown() override { view.reset(); }
+    // The pad's state as SDL reads it once a frame.
+    void pressed(SDL_GameControllerButton b, bool down) {
+        pad->button(b, down);
+        SDL_GameController* read = SDL_GameControllerFromInstanceID(pad->instance());
+        ASSERT_TRUE(QTest::qWaitFor([&] { return read && SDL_GameControllerGetButton(read, b) == down; }));
+    }
+};
+
+TEST_F(PadGame, APadMovesTheShipWhileItFiresPausesAndHides) {
+    ASSERT_EQ(app.form1().menuMode, -1);
+    VirtualPad attached;
+    pad = &attached;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SDL_GameControllerFromInstanceID(attached.instance()) != nullptr; }));
+
+    // On the title the pad does what the keys do: Down chooses the first entry; Enter is the keyboard's.
+    pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    EXPECT_EQ(app.form1().menuCursor, 1);
+    app.keyDown(keys::kEnter);
+    ASSERT_EQ(app.form1().menuMode, 0);
+    scheduler.advance(3000);
+
+    // Left held for a second, A tapped half way: the ship goes on moving after the shot.
+    Element& ship = app.form1().ship.Image12;
+    const double start = ship.Left();
+    pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT, true);
+    scheduler.advance(600);
+    pressed(SDL_CONTROLLER_BUTTON_A, true);
+    EXPECT_TRUE(app.form1().timers.Timer6.Enabled()) << "A fires";
+    pressed(SDL_CONTROLLER_BUTTON_A, false);
+    const double atShot = ship.Left();
+    scheduler.advance(400);
+    pressed(SDL_CONTROLLER_BUTTON_DPAD_LEFT, false);
+    const double released = ship.Left();
+    scheduler.advance(1000);
+    EXPECT_NE(atShot, start);
+    EXPECT_NE(released, atShot) << "the held Left stopped at the shot";
+    EXPECT_EQ(ship.Left(), released) << "the Left went on after its release";
+
+    // Start pauses; a held arrow does nothing then, and Start goes on.
+    pressed(SDL_CONTROLLER_BUTTON_START, true);
+    pressed(SDL_CONTROLLER_BUTTON_START, false);
+    EXPECT_TRUE(app.form1().title.Image58.Visible());
+    pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    scheduler.advance(1000);
+    EXPECT_EQ(ship.Left(), released);
+    pressed(SDL_CONTROLLER_BUTTON_DPAD_RIGHT, false);
+    pressed(SDL_CONTROLLER_BUTTON_START, true);
+    pressed(SDL_CONTROLLER_BUTTON_START, false);
+    EXPECT_FALSE(app.form1().title.Image58.Visible());
+
+    // Back is the emergency hide: the decoy replaces the game.
+    pressed(SDL_CONTROLLER_BUTTON_BACK, true);
+    EXPECT_FALSE(app.form1().Visible());
+    EXPECT_TRUE(app.form7().Visible());
+}
+
+}  // namespace
+}  // namespace velmora
