@@ -23,7 +23,7 @@ Keys:
   Delete   restores the window's size
 
 A game controller plays too: the d-pad and the left stick are the arrows,
-A is Space, X is N, Y is M, Start is F8 and Back is Esc.
+A is Space, X is N, Y is M, Start is F8 in a game and Enter elsewhere, and Back is Esc.
 )";
 
 }  // namespace

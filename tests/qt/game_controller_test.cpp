@@ -152,11 +152,12 @@ TEST_F(PadGame, APadMovesTheShipWhileItFiresPausesAndHides) {
     pad = &attached;
     ASSERT_TRUE(QTest::qWaitFor([&] { return SDL_GameControllerFromInstanceID(attached.instance()) != nullptr; }));
 
-    // On the title the pad does what the keys do: Down chooses the first entry; Enter is the keyboard's.
+    // On the title the pad does what the keys do: Down chooses the first entry, Start runs it as Enter.
     pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
     pressed(SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
     EXPECT_EQ(app.form1().menuCursor, 1);
-    app.keyDown(keys::kEnter);
+    pressed(SDL_CONTROLLER_BUTTON_START, true);
+    pressed(SDL_CONTROLLER_BUTTON_START, false);
     ASSERT_EQ(app.form1().menuMode, 0);
     scheduler.advance(3000);
 

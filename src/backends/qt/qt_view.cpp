@@ -4,6 +4,8 @@
 #include "backends/qt/form_window.h"
 #include "backends/qt/keys.h"
 #include "context/app.h"
+#include "windows/form1.h"
+#include "windows/form1/menus.h"
 #include "platform/key_codes.h"
 
 #include <QApplication>
@@ -57,9 +59,11 @@ bool QtView::mainWindowActive() const {
 }
 
 void QtView::controllerPress(int code) {
-    // Start stands for F8, which the keyboard gives to its menu entry.
-    if (code == keys::kF8) app_.shortcut("F8");
-    else held_.press(code);
+    // Start pauses a game as F8 does, through its menu entry; where there is no game to pause it
+    // chooses, as Enter does, so that the pad alone gets from the title menu into a game.
+    if (code != keys::kF8) held_.press(code);
+    else if (app_.form1().menus.St1.Enabled()) app_.shortcut("F8");
+    else held_.press(keys::kEnter);
 }
 
 bool QtView::eventFilter(QObject* watched, QEvent* event) {
