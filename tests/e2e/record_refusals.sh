@@ -38,14 +38,6 @@ head -c 20 "$scn" | grep -q "^# A session" || { echo "the recording's start was 
 
 # The first copy goes on to its end: the title menu's END and its two boxes.
 wait_until 60 eval 'grep -q "^expect Form1.menuMode -1$" "$scn"'
-xdotool windowfocus --sync "$win"
-xdotool key --delay 200 Up Return
-wait_until 10 window_shown "^終了$"
-xdotool windowfocus --sync "$(window_named "^終了$")"
-xdotool key --delay 150 Tab space
-wait_until 10 other_window_shown "^VELMORA$"
-xdotool windowfocus --sync "$(other_window "^VELMORA$")"
-xdotool key Return
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+end_from_title_menu
 "$runner" "$scn" > "$scratch/replay.txt" || { echo "the first copy's recording does not replay:"; cat "$scratch/replay.txt"; exit 1; }
 echo "refusals as expected; the first copy's recording replays"

@@ -17,17 +17,8 @@ sleep 20
 kill -CONT "$pid"
 # The rest of the intro, then the title menu's END (Up from no entry) and its two boxes.
 wait_until 60 eval 'grep -q "^expect Form1.menuMode -1$" "$scn"'
-xdotool windowfocus --sync "$win"
 said=$(date +%s)
-xdotool key --delay 200 Up Return
-wait_until 10 window_shown "^終了$"
-xdotool windowfocus --sync "$(window_named "^終了$")"
-xdotool key --delay 150 Tab space
-wait_until 10 other_window_shown "^VELMORA$"
-xdotool windowfocus --sync "$(other_window "^VELMORA$")"
-xdotool key Return
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then echo "the program did not end"; exit 1; fi
+end_from_title_menu
 
 stamp=$(sed -n 's/^expect-log [0-9]* >終了 At \(.*\)$/\1/p' "$scn" | tail -n 1)
 [ -n "$stamp" ] || { echo "no farewell line in the recording"; tail -n 20 "$scn"; exit 1; }

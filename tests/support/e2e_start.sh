@@ -28,3 +28,18 @@ xdotool windowfocus --sync "$box"
 xdotool key Return
 wait_until 30 window_shown "^VELMORA$"
 win=$(window_named "^VELMORA$")
+
+# end_from_title_menu: the title menu's END (Up from no entry), its confirmation
+# and its farewell box; waits until the program has ended.
+end_from_title_menu() {
+  xdotool windowfocus --sync "$win"
+  xdotool key --delay 200 Up Return
+  wait_until 10 window_shown "^終了$"
+  xdotool windowfocus --sync "$(window_named "^終了$")"
+  xdotool key --delay 150 Tab space
+  wait_until 10 other_window_shown "^VELMORA$"
+  xdotool windowfocus --sync "$(other_window "^VELMORA$")"
+  xdotool key Return
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then echo "the program did not end"; return 1; fi
+}
