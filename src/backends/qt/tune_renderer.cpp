@@ -25,9 +25,10 @@ constexpr std::int64_t kLongestRing = 5LL * AudioSink::kSampleRate;
 // Decoded tunes, at most: about what the SoundFont took while rendering, so the program's peak stays
 // where rendering put it. The game's theme (70 s) takes 14 MB.
 constexpr std::size_t kDecodedBudget = 32u << 20;
-// What the player's thread renders at one go (a second of music, some 30 ms): more than the output
-// takes at a time, little enough for the thread to come back to the output soon.
-constexpr int kPacketsAtOnce = AudioSink::kSampleRate / Rendition::kPacketFrames;
+// What the player's thread renders at one go (300 ms of music, some 10 ms of work): more than the output
+// takes at a time, so a turn it missed is made up, and little enough for the thread to come back to the
+// output soon on a busy machine.
+constexpr int kPacketsAtOnce = 3 * AudioSink::kSampleRate / 10 / Rendition::kPacketFrames;
 }  // namespace
 
 TuneRenderer::TuneRenderer(std::string soundFont)
