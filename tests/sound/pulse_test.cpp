@@ -179,5 +179,49 @@ TEST_F(PulseTest, TheThemePlaysWithoutAGapWhileOtherProgramsKeepTheCoresBusy) {
     EXPECT_EQ(d.count, 0) << "longest " << d.longestMs << " ms";
 }
 
+// Tunes played before their rendering is done, at once after the loading as
+// a quick player can, while other programs keep the cores busy and starve the
+// renderer's low-priority thread: what is played comes in time all the same.
+// The second tune is not even begun then: the tune in progress gives way to it.
+TEST_F(PulseTest, TunesPlayWithoutAGapWhileTheirRenderingLags) {
+    MonitorRecorder recorder;
+    ASSERT_TRUE(recorder.ok());
+    recorder.waitUntilSteady();
+    BusyPrograms busy(4);
+    ASSERT_EQ(busy.running(), 4);
+    FluidMusic music;
+    ASSERT_EQ(music.outputName(), "pulseaudio");
+    std::vector<std::unique_ptr<SoundObject>> objects;
+    for (const char* file : {"MIDI03.MID", "MIDI01.MID", "MIDI02.MID", "MIDI04.MID", "MIDI05.MID", "MIDI06.MID"}) {
+        objects.push_back(std::make_unique<SoundObject>(music, "OLE"));
+        objects.back()->linkFile(tune(file));
+    }
+    struct Run {
+        Steady::time_point play, close;
+    };
+    std::vector<Run> runs;
+    for (SoundObject* ole : {objects[0].get(), objects[4].get()}) {
+        Run run;
+        run.play = Steady::now();
+        ole->play();
+        std::this_thread::sleep_for(8s);
+        run.close = Steady::now();
+        ole->close();
+        runs.push_back(run);
+        std::this_thread::sleep_for(300ms);
+    }
+    auto frames = recorder.frames();
+    for (const Run& run : runs) {
+        auto onset = firstLouder(frames, run.play, 1e-3f);
+        ASSERT_NE(onset, frames.end()) << "no sound after play";
+        Dropouts d = dropoutsBetween(frames, onset->at, run.close - 50ms);
+        std::printf("heard %.1f ms after its play, %d dropouts (longest %.1f ms)\n", ms(onset->at - run.play),
+                    d.count, d.longestMs);
+        // The first play also waits for the SoundFont to be read.
+        EXPECT_LT(onset->at - run.play, 3s);
+        EXPECT_EQ(d.count, 0);
+    }
+}
+
 }  // namespace
 }  // namespace velmora

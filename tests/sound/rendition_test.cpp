@@ -98,6 +98,21 @@ TEST(Rendition, DecodedForGoodItGivesBackTheSameInPlaceToPlayersOldAndNew) {
         ASSERT_EQ(after[2 * i], 0.0f) << "nothing is added after the end";
 }
 
+// Put aside for another tune before anyone played it, it starts over: what was rendered before goes,
+// and what is rendered anew is given back in place, as if it had been the first.
+TEST(Rendition, StartedOverItGivesBackWhatIsRenderedAnewInPlace) {
+    auto rendition = std::make_shared<Rendition>(kRate);
+    std::int64_t frame = kRate / 3;  // other frames than the tune's first ones
+    appendSeconds(*rendition, frame, 0.5);
+    rendition->startOver();
+    EXPECT_EQ(rendition->framesReady(), 0);
+    frame = 0;
+    appendSeconds(*rendition, frame, 1.0);
+    rendition->finish(true);
+    RenditionReader reader(rendition);
+    EXPECT_LT(errorDb(reader, 0, kRate / 2), -25);
+}
+
 TEST(Rendition, AFailedOneIsFinishedAndEmpty) {
     Rendition rendition(kRate);
     rendition.finish(false);

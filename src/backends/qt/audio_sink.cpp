@@ -7,9 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <mutex>
 #include <utility>
 
 namespace velmora {
@@ -108,7 +109,15 @@ private:
         pa_threaded_mainloop* loop;
     };
 
-    static void changed(void* self) { static_cast<PulseSink*>(self)->onRoom_(); }
+    static void changed(void* self) {
+        auto* sink = static_cast<PulseSink*>(self);
+        {
+            std::lock_guard lock(sink->changesMutex_);
+            ++sink->changes_;
+        }
+        sink->changed_.notify_all();
+        sink->onRoom_();
+    }
 
     bool connect(const std::string& server) {
         loop_ = pa_threaded_mainloop_new();
@@ -150,22 +159,32 @@ private:
         });
     }
 
-    // Polls, since the client's own wait has no time limit and a stalled server never answers.
+    // Waits for the client's reports with a time limit of its own, which the client's wait lacks: a
+    // stalled server never answers, and is looked for again and again while the music goes on.
     // ready(): 1 ready, 0 not yet, -1 failed; called with the client's lock held.
     template <typename Ready>
     bool waitFor(Ready ready) {
         const auto until = Clock::now() + kConnectWithin;
         for (;;) {
+            std::uint64_t seen;
+            {
+                std::lock_guard lock(changesMutex_);
+                seen = changes_;
+            }
             {
                 Lock lock(loop_);
                 if (const int now = ready(); now != 0) return now > 0;
             }
-            if (Clock::now() >= until) return false;
-            std::this_thread::sleep_for(2ms);
+            std::unique_lock lock(changesMutex_);
+            if (!changed_.wait_until(lock, until, [&] { return changes_ != seen; })) return false;
         }
     }
 
     RoomCallback onRoom_;
+    // What the client reported, counted, for a connection to wait on.
+    std::mutex changesMutex_;
+    std::condition_variable changed_;
+    std::uint64_t changes_ = 0;
     pa_threaded_mainloop* loop_ = nullptr;
     pa_context* context_ = nullptr;
     pa_stream* stream_ = nullptr;

@@ -21,13 +21,18 @@ constexpr std::int64_t kFadeFrames = AudioSink::kSampleRate / 200;
 // With nothing to play for this long (longer than the output holds) the output closes: nothing is
 // streamed on the title.
 constexpr auto kCloseIdleAfter = std::chrono::seconds(1);
-// How often an output that went away is looked for again while the music goes on.
-constexpr auto kLookAgainEvery = std::chrono::seconds(1);
+// How often a sound device is looked for while the music goes on without one (none at the start, a
+// server that stalled then or went away since). A look costs a test for the server's socket, or a
+// connection that waits up to 300 ms for a server that does not answer.
+constexpr auto kLookAgainEvery = std::chrono::milliseconds(500);
 // Less than this still unheard, with nothing sounding: the output has run dry (a server keeps up to two
 // periods of its graph, some 40 ms on PipeWire).
 constexpr std::int64_t kRunDryBelow = AudioSink::kSampleRate / 20;
-// While a tune waits for its first frames from the renderer.
+// While a tune waits for its first frames from the renderer, or for those it was heard without.
 constexpr auto kRenditionPoll = std::chrono::milliseconds(5);
+// How far the rendering of a playing tune is kept ahead of what was written of it: past what the output
+// takes, and a second more.
+constexpr std::int64_t kRenderAhead = AudioSink::kBufferFrames + AudioSink::kSampleRate;
 
 std::int64_t framesOf(double ms) { return static_cast<std::int64_t>(ms * AudioSink::kSampleRate / 1000); }
 
@@ -49,14 +54,15 @@ struct FluidMusic::Run {
     std::shared_ptr<TrackState> track;
     std::uint64_t generation;
     RenditionReader reader;
-    std::int64_t start = -1;      // the frame of the mix where it begins; -1 until its rendition has frames
+    std::int64_t start = -1;      // the frame of the mix where it begins; -1 until it can (see ready())
     std::int64_t cutAt = kNever;  // fades out from here
+    bool lagged = false;          // the last mix went past its rendition: what it lacked went out as silence
 
     Run(std::shared_ptr<TrackState> t, std::uint64_t g, std::shared_ptr<const Rendition> r)
         : track(std::move(t)), generation(g), reader(std::move(r)) {}
     const Rendition& rendition() const { return reader.rendition(); }
-    // Its rendition has frames to begin with.
-    bool ready() const { return rendition().framesReady() > 0 || rendition().finished(); }
+    // Its rendition has what the output takes at once to begin with: no silence is written for frames to come.
+    bool ready() const { return rendition().framesReady() >= AudioSink::kBufferFrames || rendition().finished(); }
     // The last frame of the mix it adds to, once that is known.
     std::int64_t last() const {
         if (cutAt != kNever) return cutAt + kFadeFrames;
@@ -126,10 +132,12 @@ private:
 
 FluidMusic::FluidMusic(std::string soundFont, Output output)
     : soundFont_(soundFont.empty() ? systemSoundFont() : std::move(soundFont)), renderer_(soundFont_) {
-    if (output == Output::Manual)
+    if (output == Output::Manual) {
         outputName_ = "manual";
-    else
+        renderer_.setHeard(true);
+    } else {
         mixer_ = std::thread([this, output] { mixLoop(output); });
+    }
 }
 
 FluidMusic::~FluidMusic() {
@@ -193,12 +201,13 @@ bool FluidMusic::apply(std::vector<Command>& commands, std::int64_t from) {
     return changed;
 }
 
-void FluidMusic::mix(float* frames, int count, bool waitForRenditions) {
+void FluidMusic::mix(float* frames, int count, bool waitForRenditions, bool heard) {
     std::fill(frames, frames + 2 * count, 0.0f);
     for (auto& run : runs_) {
         if (run->start < 0) {
-            if (waitForRenditions) run->rendition().waitForFrame(0);
-            if (!run->ready()) continue;
+            if (waitForRenditions) run->rendition().waitForFrame(AudioSink::kBufferFrames - 1);
+            // Nobody hears the output: the tune goes its way without its rendition.
+            if (heard && !run->ready()) continue;
             run->start = written_;
             // Now its end is known, in frames of the mix, for isRunning.
             std::lock_guard lock(run->track->mutex);
@@ -206,9 +215,34 @@ void FluidMusic::mix(float* frames, int count, bool waitForRenditions) {
             // A tune whose rendering failed (the SoundFont could not be read) ends at once.
             run->track->endsAt = run->start + (run->rendition().failed() ? 0 : run->rendition().durationFrames());
         }
+        if (!heard) continue;
         if (waitForRenditions) run->rendition().waitForFrame(written_ + count - run->start);
         run->addTo(frames, written_, count);
+        run->lagged = run->cutAt == kNever && !run->rendition().finished() &&
+                      run->start + run->rendition().framesReady() < written_ + count;
     }
+}
+
+// Nothing is rendered while nobody hears it: a tune that played unheard, and whose rendering has not
+// reached its place, starts over when a device comes, as if played then. Its beginning is rendered at
+// once, where its place would first have to be caught up with.
+void FluidMusic::startOverUnrendered() {
+    for (auto& run : runs_)
+        if (run->start >= 0 && run->cutAt == kNever && !run->rendition().finished() &&
+            run->start + run->rendition().framesReady() < written_) {
+            run->start = -1;
+            run->lagged = false;
+        }
+}
+
+void FluidMusic::renderAhead(bool heard) {
+    std::vector<TuneRenderer::Need> needs;
+    for (const auto& run : runs_)
+        if (heard && run->cutAt == kNever && !run->rendition().finished())
+            needs.push_back({&run->rendition(), std::max<std::int64_t>(0, written_ - run->start) + kRenderAhead});
+    renderer_.renderFor(needs, [this](const Rendition* r) {
+        return std::any_of(runs_.begin(), runs_.end(), [r](const auto& run) { return &run->rendition() == r; });
+    });
 }
 
 void FluidMusic::endRuns(std::int64_t heard) {
@@ -225,7 +259,7 @@ void FluidMusic::pull(float* frames, int count) {
         commands.swap(commands_);
     }
     apply(commands, written_);
-    mix(frames, count, true);
+    mix(frames, count, true, true);
     written_ += count;
     endRuns(written_);
 }
@@ -241,30 +275,36 @@ std::unique_ptr<AudioSink> FluidMusic::openOutput(Output output) {
     return output == Output::Device ? openDeviceSink(roomy) : openSilentSink();
 }
 
-void FluidMusic::mixLoop(Output output) {
-    std::unique_ptr<AudioSink> sink = openOutput(output);
+void FluidMusic::use(std::unique_ptr<AudioSink>& sink, std::unique_ptr<AudioSink> next) {
+    sink = std::move(next);
+    renderer_.setHeard(sink->heard());
     {
         std::lock_guard lock(mutex_);
         outputName_ = sink->name();
     }
     changed_.notify_all();
-    // A server that went away (restarted, say) is looked for again now and then while the music
-    // goes on in silence; the first device it had is what it looks for.
-    const bool hadDevice = sink->heard();
-    auto lookAgainAt = SteadyClock::time_point::max();
+}
+
+void FluidMusic::mixLoop(Output output) {
+    std::unique_ptr<AudioSink> sink;
+    use(sink, openOutput(output));
+    // Without a device the music goes on in silence, and a device is looked for now and then while it
+    // does: a server that was not there at the start, that stalled then, or that went away since.
+    auto lookAgainAt = SteadyClock::now() + kLookAgainEvery;
     auto idleSince = SteadyClock::now();
     std::vector<float> block(2 * AudioSink::kBufferFrames);
     std::vector<Command> commands;
     for (;;) {
-        const bool waiting = std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->start < 0; });
+        const bool heardBefore = sink && sink->heard();
+        const bool waiting = heardBefore && std::any_of(runs_.begin(), runs_.end(),
+                                                        [](const auto& r) { return r->start < 0 || r->lagged; });
         {
             std::unique_lock lock(mutex_);
             const auto within = [&]() -> std::chrono::milliseconds {
                 if (waiting) return kRenditionPoll;
                 if (!sink) return kCloseIdleAfter;
-                // Nobody hears a silent output with nothing to play: it waits for a command, or for the
-                // time to look for the lost device again.
-                if (!sink->heard() && runs_.empty()) return hadDevice ? kLookAgainEvery : std::chrono::hours(1);
+                // Nobody hears a silent output with nothing to play: it waits for a command.
+                if (!heardBefore && runs_.empty()) return std::chrono::hours(1);
                 return sink->lookAgainWithin();
             }();
             changed_.wait_for(lock, within, [this] { return stop_ || roomy_ || !commands_.empty(); });
@@ -273,24 +313,21 @@ void FluidMusic::mixLoop(Output output) {
             commands.swap(commands_);
         }
         if (!sink && !commands.empty()) {
-            sink = openOutput(output);
+            use(sink, openOutput(output));
             lookAgainAt = SteadyClock::now() + kLookAgainEvery;
         }
         if (sink && !sink->alive()) {
-            sink = openSilentSink();
+            use(sink, openSilentSink());
             lookAgainAt = SteadyClock::now() + kLookAgainEvery;
-        } else if (sink && hadDevice && !sink->heard() && SteadyClock::now() >= lookAgainAt) {
+        } else if (output == Output::Device && sink && !sink->heard() && (!runs_.empty() || !commands.empty()) &&
+                   SteadyClock::now() >= lookAgainAt) {
             lookAgainAt = SteadyClock::now() + kLookAgainEvery;
             if (auto device = openOutput(output); device->heard()) {
-                sink = std::move(device);
-                std::fprintf(stderr, "velmora: the sound output is back (%s)\n", sink->name());
+                use(sink, std::move(device));
+                startOverUnrendered();
             }
         }
         if (!sink) continue;
-        {
-            std::lock_guard lock(mutex_);
-            if (outputName_ != sink->name()) outputName_ = sink->name();
-        }
 
         AudioSink::Queue queue = sink->queued();
         // What the output still holds is dropped and mixed anew, with the change, from where it is heard next.
@@ -300,7 +337,14 @@ void FluidMusic::mixLoop(Output output) {
         if (runs_.empty() && queue.unheard < kRunDryBelow) queue.droppable = 0;
         const std::int64_t from = written_ - queue.droppable;
         bool changed = apply(commands, from);
-        changed = std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->start < 0 && r->ready(); }) ||
+        const bool heard = sink->heard();
+        renderAhead(heard);
+        // A tune heard without some of its frames (they were not rendered in time) is mixed anew once they are.
+        changed = std::any_of(runs_.begin(), runs_.end(),
+                              [from](const auto& r) {
+                                  return (r->start < 0 && r->ready()) ||
+                                         (r->lagged && r->start + r->rendition().framesReady() > from);
+                              }) ||
                   changed;
         int dropped = 0;
         if (changed && queue.droppable > 0) {
@@ -311,12 +355,12 @@ void FluidMusic::mixLoop(Output output) {
         }
         const int capacity = sink->capacity();
         const int room = std::min(sink->room() + dropped, capacity);
-        const bool sounding =
-            std::any_of(runs_.begin(), runs_.end(), [](const auto& r) { return r->start >= 0 || r->ready(); });
+        const bool sounding = std::any_of(runs_.begin(), runs_.end(),
+                                          [heard](const auto& r) { return r->start >= 0 || !heard || r->ready(); });
         // A quarter of what the output holds at a time, as a server asks for more, or at once after a change:
         // a look in between that wrote a little would cost the server and its client a wake-up each.
         if (sounding && (room >= capacity / 4 || (changed && room > 0))) {
-            mix(block.data(), room, false);
+            mix(block.data(), room, false, heard);
             sink->write(block.data(), room);
             written_ += room;
             queue.unheard += room;
@@ -328,7 +372,7 @@ void FluidMusic::mixLoop(Output output) {
         // may still report some as unheard).
         if (!runs_.empty())
             idleSince = SteadyClock::now();
-        else if (SteadyClock::now() - idleSince >= kCloseIdleAfter && sink->heard())
+        else if (SteadyClock::now() - idleSince >= kCloseIdleAfter && heard)
             sink.reset();
     }
     sink.reset();

@@ -1,12 +1,16 @@
 #pragma once
 // Real music: each linked tune is rendered once, ahead, by FluidSynth with a
 // General MIDI SoundFont (TuneRenderer), and kept small (Rendition); playing
-// a tune mixes its rendition into the output on a thread of its own. The
+// a tune mixes its rendition into the output on a thread of its own, which
+// also renders what the tune needs next where the rendering ahead has not got
+// that far (it runs at low priority, and a busy machine may starve it). The
 // output holds plenty ahead, so a busy machine does not break the music, and
 // what it holds is dropped and mixed anew whenever a tune starts or stops, so
 // that is heard at once. Whether a tune still plays is told by what has been
 // heard of it. The window thread only hands its requests over: it never waits
-// on the renderer, the mix or the sound server.
+// on the renderer, the mix or the sound server. Without a sound device the
+// music goes on in silence, nothing is rendered, and a device is looked for
+// while a tune plays.
 #include "backends/qt/audio_sink.h"
 #include "backends/qt/rendition.h"
 #include "backends/qt/tune_renderer.h"
@@ -38,7 +42,8 @@ public:
     // Stops the output and the rendering; false when they did not end within the time.
     bool finishWithin(std::chrono::milliseconds limit) override;
     const std::string& soundFont() const { return soundFont_; }
-    // Blocks until every linked tune has been rendered; false when the SoundFont could not be read.
+    // Blocks until every linked tune has been rendered, or until it is known that there is no sound device
+    // to render for; false when the SoundFont could not be read.
     bool waitUntilLoaded();
     // Blocks until the output is open; its name ("pulseaudio", "alsa", "silent", "manual").
     std::string outputName();
@@ -68,9 +73,13 @@ private:
     void mixLoop(Output output);
     // Applies the requests; true when the mix from `from` on has changed.
     bool apply(std::vector<Command>& commands, std::int64_t from);
-    void mix(float* frames, int count, bool waitForRenditions);
+    void mix(float* frames, int count, bool waitForRenditions, bool heard);
+    // The renderings of the tunes that play, kept ahead of the mix by this thread.
+    void renderAhead(bool heard);
+    void startOverUnrendered();
     void endRuns(std::int64_t heard);
     std::unique_ptr<AudioSink> openOutput(Output output);
+    void use(std::unique_ptr<AudioSink>& sink, std::unique_ptr<AudioSink> next);
 
     std::string soundFont_;
     TuneRenderer renderer_;

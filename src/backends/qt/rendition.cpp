@@ -70,6 +70,15 @@ void Rendition::finish(bool rendered) {
     grown_.notify_all();
 }
 
+void Rendition::startOver() {
+    std::lock_guard lock(mutex_);
+    if (finished_) return;
+    bytes_.clear();
+    ends_.clear();
+    appended_ = 0;
+    if (encoder_) opus_encoder_ctl(encoder_, OPUS_RESET_STATE);
+}
+
 bool Rendition::finished() const {
     std::lock_guard lock(mutex_);
     return finished_;

@@ -33,6 +33,8 @@ public:
     // The renderer: one packet's frames of interleaved stereo at a time, then the end.
     void append(const float* frames);
     void finish(bool rendered);
+    // The renderer put the tune aside for another, before anyone played it: it starts over later.
+    void startOver();
 
     bool finished() const;
     bool failed() const;

@@ -25,9 +25,14 @@ constexpr std::int64_t kLongestRing = 5LL * AudioSink::kSampleRate;
 // Decoded tunes, at most: about what the SoundFont took while rendering, so the program's peak stays
 // where rendering put it. The game's theme (70 s) takes 14 MB.
 constexpr std::size_t kDecodedBudget = 32u << 20;
+// What the player's thread renders at one go (300 ms of music, some 10 ms of work): more than the output
+// takes at a time, so a turn it missed is made up, and little enough for the thread to come back to the
+// output soon on a busy machine.
+constexpr int kPacketsAtOnce = 3 * AudioSink::kSampleRate / 10 / Rendition::kPacketFrames;
 }  // namespace
 
-TuneRenderer::TuneRenderer(std::string soundFont) : soundFont_(std::move(soundFont)) {
+TuneRenderer::TuneRenderer(std::string soundFont)
+    : soundFont_(std::move(soundFont)), packet_(2 * Rendition::kPacketFrames) {
     // A SoundFont that cannot be read leaves the music silent, which says enough.
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, nullptr, nullptr);
@@ -46,7 +51,10 @@ TuneRenderer::~TuneRenderer() {
     }
     changed_.notify_all();
     thread_.join();
+    if (player_) delete_fluid_player(player_);
+    if (current_) current_->rendition->finish(false);
     for (Job& job : jobs_) job.rendition->finish(false);
+    if (synth_) delete_fluid_synth(synth_);
     delete_fluid_settings(settings_);
 }
 
@@ -54,6 +62,13 @@ void TuneRenderer::add(std::shared_ptr<Rendition> rendition, std::vector<std::ui
     std::lock_guard lock(mutex_);
     added_.push_back(rendition);
     jobs_.push_back({std::move(rendition), std::move(midi)});
+    ++unfinished_;
+    changed_.notify_all();
+}
+
+void TuneRenderer::setHeard(bool heard) {
+    std::lock_guard lock(mutex_);
+    heard_ = heard ? Heard::Yes : Heard::No;
     changed_.notify_all();
 }
 
@@ -65,7 +80,7 @@ void TuneRenderer::hurry(const Rendition* rendition) {
 
 bool TuneRenderer::waitUntilDone() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return jobs_.empty() && !busy_; });
+    changed_.wait(lock, [this] { return heard_ == Heard::No || (unfinished_ == 0 && !loaded_); });
     return !fontFailed_;
 }
 
@@ -74,6 +89,46 @@ bool TuneRenderer::finishWithin(std::chrono::milliseconds limit) {
     stop_ = true;
     changed_.notify_all();
     return changed_.wait_for(lock, limit, [this] { return ended_; });
+}
+
+void TuneRenderer::renderFor(const std::vector<Need>& needs, const std::function<bool(const Rendition*)>& playing) {
+    {
+        std::lock_guard lock(mutex_);
+        if (playerRenders_ != !needs.empty()) {
+            playerRenders_ = !needs.empty();
+            changed_.notify_all();
+        }
+    }
+    if (needs.empty()) return;
+    std::unique_lock synth(synthMutex_, std::try_to_lock);
+    if (!synth || !synth_) return;
+    for (const Need& need : needs) {
+        if (!takeUp(need.rendition, playing)) continue;
+        for (int n = 0; n < kPacketsAtOnce && current_ && current_->rendition.get() == need.rendition &&
+                        need.rendition->framesReady() <= need.frame;
+             ++n)
+            step();
+    }
+}
+
+// The tune in progress becomes this one. One that nobody plays is put aside, to start over later: the
+// synthesizer holds where it stood, and has only the one.
+bool TuneRenderer::takeUp(const Rendition* rendition, const std::function<bool(const Rendition*)>& playing) {
+    if (current_ && current_->rendition.get() == rendition) return true;
+    if (current_ && playing(current_->rendition.get())) return false;
+    std::lock_guard lock(mutex_);
+    auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.rendition.get() == rendition; });
+    if (job == jobs_.end()) return false;
+    Job next = std::move(*job);
+    jobs_.erase(job);
+    if (current_) {
+        delete_fluid_player(player_);
+        player_ = nullptr;
+        current_->rendition->startOver();
+        jobs_.push_front(std::move(*current_));
+    }
+    current_ = std::move(next);
+    return true;
 }
 
 fluid_synth_t* TuneRenderer::loadSynth() {
@@ -86,43 +141,89 @@ fluid_synth_t* TuneRenderer::loadSynth() {
 }
 
 void TuneRenderer::run() {
-    // Rendering shares the machine with the game; the game goes first.
-    ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
-    fluid_synth_t* synth = nullptr;
-    std::unique_lock lock(mutex_);
+    bool niced = false;
     for (;;) {
-        if (jobs_.empty() && synth) {
-            // Nothing more to render: the SoundFont's many megabytes go, back to the system (the allocator
-            // would keep most of them), and some of them are spent on decoded tunes.
-            busy_ = true;
-            lock.unlock();
-            delete_fluid_synth(synth);
-            synth = nullptr;
-            ::malloc_trim(0);
-            keepDecoded();
-            lock.lock();
-            busy_ = false;
-            changed_.notify_all();
+        {
+            std::unique_lock lock(mutex_);
+            // The SoundFont is read here even while the player renders: it renders nothing without it.
+            changed_.wait(lock, [this] {
+                if (stop_) return true;
+                if (unfinished_ == 0) return loaded_ && !playerRenders_;
+                return heard_ == Heard::Yes && (!playerRenders_ || !loaded_);
+            });
+            if (stop_) break;
+        }
+        std::unique_lock synth(synthMutex_);
+        if (step()) {
+            // The SoundFont is read at the player's priority, as a tune may wait for it; rendering
+            // ahead shares the machine with the game, and the game goes first.
+            if (!niced) ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
+            niced = true;
             continue;
         }
-        changed_.wait(lock, [this] { return stop_ || !jobs_.empty(); });
-        if (stop_) break;
-        Job job = std::move(jobs_.front());
-        jobs_.pop_front();
-        busy_ = true;
-        lock.unlock();
-        if (!synth && !fontFailed_) synth = loadSynth();
-        const bool rendered = synth && render(synth, job);
-        job.rendition->finish(rendered);
-        lock.lock();
-        if (!synth) fontFailed_ = true;
-        busy_ = false;
+        // Nothing more to render: the SoundFont's many megabytes go, back to the system (the allocator
+        // would keep most of them), and some of them are spent on decoded tunes.
+        if (synth_) delete_fluid_synth(synth_);
+        synth_ = nullptr;
+        synth.unlock();
+        ::malloc_trim(0);
+        keepDecoded();
+        std::lock_guard lock(mutex_);
+        loaded_ = false;
         changed_.notify_all();
     }
-    lock.unlock();
-    if (synth) delete_fluid_synth(synth);
-    lock.lock();
+    std::lock_guard lock(mutex_);
     ended_ = true;
+    changed_.notify_all();
+}
+
+bool TuneRenderer::step() {
+    if (!current_) {
+        std::lock_guard lock(mutex_);
+        if (jobs_.empty()) return false;
+        current_ = std::move(jobs_.front());
+        jobs_.pop_front();
+    }
+    if (!synth_ && !fontFailed_) {
+        synth_ = loadSynth();
+        std::lock_guard lock(mutex_);
+        loaded_ = synth_ != nullptr;
+        fontFailed_ = !synth_;
+    }
+    if (!player_ && !begin()) {
+        end(false);
+        return true;
+    }
+    fluid_synth_write_float(synth_, Rendition::kPacketFrames, packet_.data(), 0, 2, packet_.data(), 1, 2);
+    current_->rendition->append(packet_.data());
+    if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+        float peak = 0;
+        for (float s : packet_) peak = std::max(peak, std::fabs(s));
+        quiet_ = peak < kSilentPeak ? quiet_ + Rendition::kPacketFrames : 0;
+        ringing_ += Rendition::kPacketFrames;
+        if (quiet_ >= kSilenceThatEnds || ringing_ >= kLongestRing) end(true);
+    }
+    return true;
+}
+
+// Each tune from the synthesizer's first state, as if it were the only one.
+bool TuneRenderer::begin() {
+    if (!synth_) return false;
+    fluid_synth_system_reset(synth_);
+    fluid_synth_set_channel_type(synth_, kDrumChannel, CHANNEL_TYPE_DRUM);
+    player_ = new_fluid_player(synth_);
+    quiet_ = ringing_ = 0;
+    return player_ && fluid_player_add_mem(player_, current_->midi.data(), current_->midi.size()) == FLUID_OK &&
+           fluid_player_play(player_) == FLUID_OK;
+}
+
+void TuneRenderer::end(bool rendered) {
+    if (player_) delete_fluid_player(player_);
+    player_ = nullptr;
+    current_->rendition->finish(rendered);
+    current_.reset();
+    std::lock_guard lock(mutex_);
+    --unfinished_;
     changed_.notify_all();
 }
 
@@ -145,33 +246,6 @@ void TuneRenderer::keepDecoded() {
         rendition->keepDecoded();
         spent += bytes;
     }
-}
-
-bool TuneRenderer::render(fluid_synth_t* synth, Job& job) {
-    // Each tune from the synthesizer's first state, as if it were the only one.
-    fluid_synth_system_reset(synth);
-    fluid_synth_set_channel_type(synth, kDrumChannel, CHANNEL_TYPE_DRUM);
-    fluid_player_t* player = new_fluid_player(synth);
-    if (!player) return false;
-    bool ok = fluid_player_add_mem(player, job.midi.data(), job.midi.size()) == FLUID_OK &&
-              fluid_player_play(player) == FLUID_OK;
-    std::vector<float> frames(2 * Rendition::kPacketFrames);
-    std::int64_t quiet = 0, ringing = 0;
-    while (ok && quiet < kSilenceThatEnds && ringing < kLongestRing) {
-        {
-            std::lock_guard lock(mutex_);
-            if (stop_) ok = false;
-        }
-        fluid_synth_write_float(synth, Rendition::kPacketFrames, frames.data(), 0, 2, frames.data(), 1, 2);
-        job.rendition->append(frames.data());
-        if (fluid_player_get_status(player) != FLUID_PLAYER_DONE) continue;
-        float peak = 0;
-        for (float s : frames) peak = std::max(peak, std::fabs(s));
-        quiet = peak < kSilentPeak ? quiet + Rendition::kPacketFrames : 0;
-        ringing += Rendition::kPacketFrames;
-    }
-    delete_fluid_player(player);
-    return ok;
 }
 
 }  // namespace velmora
