@@ -123,8 +123,7 @@ void App::focusGained() {
         // The keyboard came back to the program, but a main window that cannot be seen (behind the
         // decoy, or shrunk to nothing) does not get it: the decoy or the shrunk frame does, and a
         // game paused by the hide stays paused until the player brings the window back.
-        const bool hidden = !form1_->Visible() || (form1_->Width() == 0 && form1_->Height() == 0);
-        if (!hidden && form1_->onGotFocus) form1_->onGotFocus();
+        if (form1_->Visible() && !form1_->shrunk() && form1_->onGotFocus) form1_->onGotFocus();
     });
 }
 

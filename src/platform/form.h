@@ -48,6 +48,8 @@ public:
     // Outer size in twips; a real change runs the resize handler once the window has been shown.
     double Width() const { return width_; }
     double Height() const { return height_; }
+    // Shrunk to nothing by the emergency hide: still shown, but 0 x 0.
+    bool shrunk() const { return width_ == 0 && height_ == 0; }
     void setWidth(double v) { setSize(v, height_); }
     void setHeight(double v) { setSize(width_, v); }
     void setSize(double width, double height);

@@ -12,7 +12,7 @@ rm -f "$scn"
 velmora_args=(--record "$scn")
 source "$(dirname "$0")/../support/e2e_start.sh"
 
-wait_until 60 eval 'grep -q "^expect Form1.menuMode -1$" "$scn"'
+recorded_title "$scn"
 sleep 0.5
 key_to "$win" Down Return
 wait_until 10 eval 'grep -q "^expect Form1.menuMode 0$" "$scn"'

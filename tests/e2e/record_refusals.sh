@@ -37,7 +37,7 @@ kill "$second" 2>/dev/null || true
 head -c 20 "$scn" | grep -q "^# A session" || { echo "the recording's start was overwritten"; head -c 80 "$scn" | od -c | head; exit 1; }
 
 # The first copy goes on to its end: the title menu's END and its two boxes.
-wait_until 60 eval 'grep -q "^expect Form1.menuMode -1$" "$scn"'
+recorded_title "$scn"
 end_from_title_menu
 "$runner" "$scn" > "$scratch/replay.txt" || { echo "the first copy's recording does not replay:"; cat "$scratch/replay.txt"; exit 1; }
 echo "refusals as expected; the first copy's recording replays"

@@ -16,7 +16,7 @@ kill -STOP "$pid"
 sleep 20
 kill -CONT "$pid"
 # The rest of the intro, then the title menu's END (Up from no entry) and its two boxes.
-wait_until 60 eval 'grep -q "^expect Form1.menuMode -1$" "$scn"'
+recorded_title "$scn"
 said=$(date +%s)
 end_from_title_menu
 

@@ -29,6 +29,9 @@ xdotool key Return
 wait_until 30 window_shown "^VELMORA$"
 win=$(window_named "^VELMORA$")
 
+# recorded_title SCENARIO: waits until the recording has reached the title menu (the intro is over).
+recorded_title() { wait_until 60 grep -q "^expect Form1.menuMode -1$" "$1"; }
+
 # end_from_title_menu: the title menu's END (Up from no entry), its confirmation
 # and its farewell box; waits until the program has ended.
 end_from_title_menu() {

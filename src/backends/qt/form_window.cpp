@@ -455,7 +455,7 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     if (detached_) return;
     // Only the main window's size is followed by the game; one shrunk to nothing keeps the
     // model's 0 x 0, whatever the window system allows.
-    if (syncingSize_ || app_.ended() || !form_.onResize || (form_.Width() == 0 && form_.Height() == 0)) return;
+    if (syncingSize_ || app_.ended() || !form_.onResize || form_.shrunk()) return;
     int menu = menuWidget() ? menuWidget()->height() : 0;
     app_.resize(width() * kTwipsPerPixel + kFrameWidth, (height() - menu) * kTwipsPerPixel + frameHeight());
 }

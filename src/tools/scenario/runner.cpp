@@ -60,6 +60,14 @@ std::vector<float> parseDraws(const std::vector<std::string>& texts) {
 // Virtual time far beyond any session, and still far from overflowing the clock.
 constexpr long long kLongestWaitMs = 100LL * 366 * 24 * 60 * 60 * 1000;
 
+// The milliseconds of a wait or a stall.
+long long parseSpan(const std::string& cmd, const std::string& text) {
+    long long ms = parseInt(text, "milliseconds");
+    if (ms < 0) throw ScriptError(cmd + " takes a non-negative time");
+    if (ms > kLongestWaitMs) throw ScriptError("a " + cmd + " cannot be more than 100 years");
+    return ms;
+}
+
 // "OK" or "Cancel", then perhaps how long the box stays open.
 std::pair<MsgAnswer, std::int64_t> parseAnswer(const std::vector<std::string>& words) {
     if (words.empty() || words.size() > 2 || (words[0] != "OK" && words[0] != "Cancel"))
@@ -191,15 +199,9 @@ private:
             auto [answer, holdMs] = parseAnswer(splitOn(rest, ' '));
             session_->boxes.queueAnswer(answer, holdMs);
         } else if (cmd == "wait") {
-            long long ms = parseInt(rest, "milliseconds");
-            if (ms < 0) throw ScriptError("wait takes a non-negative time");
-            if (ms > kLongestWaitMs) throw ScriptError("a wait cannot be more than 100 years");
-            session_->scheduler.advance(ms, [&app] { return app.ended(); });
+            session_->scheduler.advance(parseSpan(cmd, rest), [&app] { return app.ended(); });
         } else if (cmd == "stall") {
-            long long ms = parseInt(rest, "milliseconds");
-            if (ms < 0) throw ScriptError("stall takes a non-negative time");
-            if (ms > kLongestWaitMs) throw ScriptError("a stall cannot be more than 100 years");
-            session_->clock.stall(ms);
+            session_->clock.stall(parseSpan(cmd, rest));
         } else if (cmd == "key") {
             app.keyDown(int(parseInt(rest, "a key code")));
         } else if (cmd == "shortcut") {
