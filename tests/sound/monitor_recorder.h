@@ -50,6 +50,24 @@ public:
         std::this_thread::sleep_for(300ms);
     }
 
+    // Until the last 100 ms recorded are exact silence (what played before has been heard to its end);
+    // false when they are not within the time.
+    bool waitUntilSilent(Steady::duration within) {
+        using namespace std::chrono_literals;
+        const auto until = Steady::now() + within;
+        for (;;) {
+            {
+                std::lock_guard lock(mutex_);
+                const std::size_t last = 2 * (kRate / 10);
+                if (samples_.size() >= last &&
+                    std::all_of(samples_.end() - last, samples_.end(), [](float s) { return s == 0; }))
+                    return true;
+            }
+            if (Steady::now() >= until) return false;
+            std::this_thread::sleep_for(20ms);
+        }
+    }
+
     // The frames are timed by their place in the recording: the server hands
     // each piece over after its last frame was heard, so the earliest
     // handover, less the frames up to it, is when the recording began.

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Runs the given test while the private PulseAudio server is not there for
 # it: "missing" (not started yet, as at a login that starts the game early)
-# or "stalled" (stopped, as kill -STOP, so that it does not answer). Three
-# seconds in, the server is there.
+# or "stalled" (stopped, as kill -STOP, so that it does not answer). Once the
+# test plays a tune in silence, the server is there.
 #   pulse_late.sh missing|stalled COMMAND...
 set -euo pipefail
 source "$(dirname "$0")/../support/pulse_server.sh"
@@ -15,7 +15,7 @@ case $mode in
 esac
 VELMORA_SERVER_COMES_LATE=1 "$@" &
 tests=$!
-sleep 3
+wait_for_test playing "$tests"
 case $mode in
   missing) start_pulse_server ;;
   stalled) kill -CONT "$pulse_pid" ;;

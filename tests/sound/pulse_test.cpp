@@ -208,7 +208,8 @@ TEST_F(PulseTest, TunesPlayWithoutAGapWhileTheirRenderingLags) {
         run.close = Steady::now();
         ole->close();
         runs.push_back(run);
-        std::this_thread::sleep_for(300ms);
+        // A busy machine may let the close be heard late: the next tune's onset is not the last one's tail.
+        ASSERT_TRUE(recorder.waitUntilSilent(10s)) << "the tune goes on after its close";
     }
     auto frames = recorder.frames();
     for (const Run& run : runs) {

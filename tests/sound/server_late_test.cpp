@@ -1,11 +1,12 @@
 // The music through a sound server that is not there when the player starts
 // (run by pulse_late.sh, which starts its private server, or lets a stopped
-// one go on, three seconds in): the music plays in silence until then, and
+// one go on, once the test plays a tune in silence): the music plays in silence until then, and
 // is heard soon after the server is there.
 #include "backends/qt/fluid_music.h"
 #include "windows/sound_object.h"
 
 #include "monitor_recorder.h"
+#include "script_steps.h"
 
 #include <gtest/gtest.h>
 
@@ -28,10 +29,11 @@ TEST(ServerLate, TheMusicIsHeardSoonAfterTheServerIsThere) {
     SoundObject theme(music, "OLE1");
     theme.linkFile(pathInFolder(VELMORA_MUSIC_DIR, "MIDI03.MID"));
     theme.play();
+    test::tellScript("playing");
 
     // The server is there once a client of its own records from it (a stalled one answers it then).
     std::unique_ptr<MonitorRecorder> recorder;
-    const Steady::time_point until = Steady::now() + 20s;
+    const Steady::time_point until = Steady::now() + 60s;
     while (!(recorder = std::make_unique<MonitorRecorder>())->ok() && Steady::now() < until)
         std::this_thread::sleep_for(50ms);
     ASSERT_TRUE(recorder->ok()) << "the server did not come";

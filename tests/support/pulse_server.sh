@@ -40,3 +40,20 @@ stop_pulse_server() {
 }
 trap stop_pulse_server EXIT
 start_pulse_server
+
+# The steps a sound test and the script that acts on the server take in turn,
+# told through files (see tests/sound/script_steps.h): however slowly a busy
+# machine starts the test, the server is stopped or started only once the
+# test has got there.
+export VELMORA_TEST_STEPS="$pulse_dir/steps"
+mkdir -p "$VELMORA_TEST_STEPS"
+# wait_for_test STEP PID: waits until the test (process PID) has taken STEP;
+# fails when the test ended first.
+wait_for_test() {
+  until [ -e "$VELMORA_TEST_STEPS/$1" ]; do
+    kill -0 "$2" 2>/dev/null || { echo "the test ended before it got to: $1" >&2; return 1; }
+    sleep 0.05
+  done
+}
+# tell_test STEP: the script has taken STEP.
+tell_test() { : > "$VELMORA_TEST_STEPS/$1"; }
