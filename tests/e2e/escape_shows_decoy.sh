@@ -8,7 +8,7 @@ source "$(dirname "$0")/../support/e2e_start.sh"
 xdotool windowfocus --sync "$win"
 xdotool key Escape
 timeout 10 xdotool search --sync --onlyvisible --name "^Dobrix - " > /dev/null
-if xdotool search --onlyvisible --name "^VELMORA$" > /dev/null; then
+if window_shown "^VELMORA$"; then
   echo "the main window is still shown"
   exit 1
 fi

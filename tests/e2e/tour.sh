@@ -279,9 +279,8 @@ kill -0 "$pid" || fail "Esc on the exit confirmation ended the program"
 exit_box
 xdotool key shift+Tab space
 wait_until 10 window_shown "^VELMORA$" || true
-farewell=
-wait_until 10 eval 'farewell=$(xdotool search --onlyvisible --name "^VELMORA$" | grep -v "^$win$" | head -n1); [ -n "$farewell" ]' ||
-  fail "no farewell box"
+wait_until 10 other_window_shown "^VELMORA$" || fail "no farewell box"
+farewell=$(other_window "^VELMORA$")
 shot farewell
 xdotool windowactivate --sync "$farewell" 2> /dev/null || true
 xdotool key Return

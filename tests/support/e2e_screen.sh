@@ -16,11 +16,13 @@ wait_until() {
 }
 
 # window_named REGEX: the id of the visible window of that caption, or nothing.
-window_named() { xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n1 || true; }
+# A search that gets no answer from the server (seen once on a busy machine)
+# counts as nothing found, so that the wait around it polls again.
+window_named() { timeout 10 xdotool search --onlyvisible --name "$1" 2> /dev/null | head -n1 || true; }
 window_shown() { [ -n "$(window_named "$1")" ]; }
 window_gone() { [ -z "$(window_named "$1")" ]; }
 # other_window REGEX: the id of a visible window of that caption other than the main window $win.
-other_window() { xdotool search --onlyvisible --name "$1" 2> /dev/null | grep -vx "$win" | head -n1 || true; }
+other_window() { timeout 10 xdotool search --onlyvisible --name "$1" 2> /dev/null | grep -vx "$win" | head -n1 || true; }
 other_window_shown() { [ -n "$(other_window "$1")" ]; }
 # key_to WIN KEY...: activates the window and types the keys, as a player does.
 key_to() {
