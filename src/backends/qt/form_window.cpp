@@ -11,6 +11,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -445,9 +446,18 @@ void FormWindow::formChanged(Form& f) {
 
 void FormWindow::focusRequested(Form&) {
     finishBuild();
+    if (onFocusRequested) onFocusRequested();
     if (!isVisible()) return;
-    if (!isActiveWindow()) activateWindow();
+    // A box of ours that waits for its answer keeps the keyboard: the window behind it cannot
+    // take it (on Wayland the request would become an activation the compositor honours).
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!isActiveWindow() && (!modal || modal == this)) activateWindow();
     root_->setFocus();
+}
+
+bool FormWindow::takesKeys() {
+    finishBuild();
+    return !natives_.empty() || !form_.menuBar().empty();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
