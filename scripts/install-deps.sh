@@ -9,7 +9,7 @@ packages=(
   pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon
   fonts-ipafont-gothic fonts-liberation
   libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick openbox strace weston qt6-wayland
+  xvfb xdotool x11-utils imagemagick openbox strace weston mutter qt6-wayland
   desktop-file-utils appstream dpkg-dev file qt6-qpa-plugins
 )
 missing=()

@@ -93,8 +93,8 @@ TEST(AppFocus, ALossWaitsForOneOfOurWindowsOnItsWayAndNoLongerOnceItHasArrived) 
 
 // What came just before the keyboard went decides whether the compositor is only handing it
 // between our own windows: a settings dialog hidden by its OK button (weston gives the main
-// window the keyboard most of a second later), a drag begun on a title bar (mutter holds the
-// keyboard for the move). Such a loss waits for the keyboard's return; a plain one does not.
+// window the keyboard most of a second later). Such a loss waits for the keyboard's return;
+// a plain one does not.
 TEST(AppFocus, ALossWhileOurWindowsChangeHandsWaitsForTheKeyboardsReturn) {
     struct Case {
         const char* before;
@@ -103,13 +103,6 @@ TEST(AppFocus, ALossWhileOurWindowsChangeHandsWaitsForTheKeyboardsReturn) {
     };
     const std::vector<Case> cases = {
         {"a window of ours hidden", [](AppFocus& f) { f.windowHidden(); }, true},
-        {"the pointer on a title bar", [](AppFocus& f) { f.pointerOnTitleBar(true); }, true},
-        {"the pointer back from a title bar",
-         [](AppFocus& f) {
-             f.pointerOnTitleBar(true);
-             f.pointerOnTitleBar(false);
-         },
-         false},
         {"nothing", [](AppFocus&) {}, false},
     };
     for (const Case& c : cases) {

@@ -29,9 +29,6 @@ void AppFocus::handOver() {
     if (settle_.isActive()) settle_.start(std::max(settleMs_, handOverMs_));
 }
 
-void AppFocus::windowActivated() {
-    handingOver_ = QDeadlineTimer();
-    onTitleBar_ = false;
-}
+void AppFocus::windowActivated() { handingOver_ = QDeadlineTimer(); }
 
 }  // namespace velmora

@@ -9,13 +9,10 @@
 #include "platform/key_codes.h"
 
 #include <QApplication>
-#include <QCursor>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcutEvent>
 #include <QWidget>
-
-#include <algorithm>
 
 namespace velmora {
 
@@ -82,14 +79,6 @@ bool QtView::isOurWindow(const QWidget* widget) {
     return widget && widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
 }
 
-void QtView::pointerCrossed(QWidget* window, bool entered) {
-    if (entered) return focus_.pointerOnTitleBar(false);
-    // Gone through the top edge: onto the window's title bar, whoever draws it.
-    const QPoint at = window->mapFromGlobal(QCursor::pos());
-    const int nearestOtherEdge = std::min({at.x(), window->width() - at.x(), window->height() - at.y()});
-    focus_.pointerOnTitleBar(at.y() < nearestOtherEdge);
-}
-
 void QtView::controllerPress(int code) {
     // Start pauses a game as F8 does, through its menu entry; where there is no game to pause it
     // chooses, as Enter does, so that the pad alone gets from the title menu into a game.
@@ -122,11 +111,6 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
             else
                 focus_.windowActivated();
         }
-        return false;
-    }
-    if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (isOurWindow(widget)) pointerCrossed(widget, event->type() == QEvent::Enter);
         return false;
     }
     if (event->type() == QEvent::MouseButtonPress) {

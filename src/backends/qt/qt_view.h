@@ -35,7 +35,6 @@ private:
     // window (a compositor may refuse that move until the next key press).
     bool keysForGame(const QWidget* window) const;
     static bool isOurWindow(const QWidget* widget);
-    void pointerCrossed(QWidget* window, bool entered);
     void controllerPress(int code);
 
     App& app_;
