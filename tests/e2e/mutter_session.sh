@@ -3,7 +3,10 @@
 # recorded with --record: in a running game a box that waits for its answer
 # keeps the keyboard, though the game clock gives the main window the focus
 # every second, and Return answers it; the box and its going are no pause.
+# The monitor is 1800 x 1380 pixels at scale 2, where mutter's logical units
+# are its pixels: the screen size the program reads is still the pixels'.
 set -euo pipefail
+export DISPLAY_SCREEN=1920x1440x24 MUTTER_MODE=1800x1380 MUTTER_SCALE=2
 velmora=$1
 out=$2
 scn="$out/e2e-mutter_session.scn"
@@ -20,6 +23,7 @@ fail() {
 }
 
 wait_until 90 recorded_after 0 "^expect Form1.menuMode -1$" || fail "no title menu"
+grep -q "^start .* screen=1800x1380 " "$scn" || fail "the screen read is not the monitor's pixels: $(grep -o "screen=[^ ]*" "$scn")"
 sleep 0.5
 at=$(lines)
 press Down Return
