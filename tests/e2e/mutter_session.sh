@@ -46,6 +46,19 @@ wait_until 10 recorded_after "$at" "^key 46$" || fail "Return did not answer the
 recorded_after "$at" "^answer OK" || fail "the box was not answered with OK"
 sleep 2
 
+# The version window over the running game, with F1, then a click on it: mutter keeps the keyboard
+# there against the game clock's focus to the main window, and the next key is the game's.
+at=$(lines)
+press F1
+wait_until 10 eval 'grep -q "set_title(\"バージョン情報\")" "$program_log"' || fail "F1 did not open the version window"
+sleep 3
+# mutter puts it at the top left corner of its monitor.
+xdotool mousemove 400 400 click 1
+sleep 2
+press Left
+wait_until 10 recorded_after "$at" "^key 37$" || fail "Left after the version window did not reach the game"
+sleep 1
+
 import -window root "$out/e2e-mutter_session.png"
 echo "screen: $out/e2e-mutter_session.png"
 
