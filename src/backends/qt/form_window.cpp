@@ -34,6 +34,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace velmora {
 
