@@ -6,7 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -86,6 +88,43 @@ TEST(AppFocus, ALossWaitsForOneOfOurWindowsOnItsWayAndNoLongerOnceItHasArrived) 
         EXPECT_EQ(heard, "");
         EXPECT_TRUE(heardWithin(heard, 10000)) << "a loss waited for a window that never came, for good";
         EXPECT_EQ(heard, "lost ");
+    }
+}
+
+// What came just before the keyboard went decides whether the compositor is only handing it
+// between our own windows: a settings dialog hidden by its OK button (weston gives the main
+// window the keyboard most of a second later). Such a loss waits for the keyboard's return;
+// a plain one does not.
+TEST(AppFocus, ALossWhileOurWindowsChangeHandsWaitsForTheKeyboardsReturn) {
+    struct Case {
+        const char* before;
+        std::function<void(AppFocus&)> happen;
+        bool handOver;
+    };
+    const std::vector<Case> cases = {
+        {"a window of ours hidden", [](AppFocus& f) { f.windowHidden(); }, true},
+        {"nothing", [](AppFocus&) {}, false},
+    };
+    for (const Case& c : cases) {
+        AppFocus focus(50, 10000);
+        std::string heard;
+        focus.onLost = [&heard] { heard += "lost "; };
+        focus.onGained = [&heard] { heard += "gained "; };
+        c.happen(focus);
+        focus.changed(false);
+        QTest::qWait(400);
+        if (!c.handOver) {
+            EXPECT_EQ(heard, "lost ") << c.before << ": a plain loss did not count after the settling time";
+            continue;
+        }
+        EXPECT_EQ(heard, "") << c.before << ": counted while the keyboard was on its way to one of ours";
+        focus.changed(true);  // back in one of our windows
+        focus.windowActivated();
+        QTest::qWait(100);
+        EXPECT_EQ(heard, "") << c.before;
+        // Landed, the hand-over is over: a later loss is another application's.
+        focus.changed(false);
+        EXPECT_TRUE(heardWithin(heard, 5000)) << c.before << ": a loss after the keyboard came back still waits";
     }
 }
 

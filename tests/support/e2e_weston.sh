@@ -7,6 +7,8 @@
 # scene graph tells.
 # Expects $velmora (the program), $out (a folder for logs) and the test's own
 # arguments; the program's own arguments may be given in the array $velmora_args.
+# weston's screen is WESTON_WIDTH x WESTON_HEIGHT (default 1024 x 768); at Qt's
+# scale factor QT_SCALE_FACTOR every size in pixels is that many times larger.
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_display.sh"
 
 # Nothing of the user's: weston's runtime folder (sockets) and configuration are the test's own.
@@ -25,7 +27,7 @@ on_wayland=(env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$wayland_soc
 # --debug opens the debug protocol that weston-debug reads the scene graph through.
 XDG_RUNTIME_DIR=$wayland_runtime XDG_CONFIG_HOME=$scratch/weston-config XDG_CONFIG_DIRS=$scratch/weston-config \
   setsid weston --backend=x11-backend.so --use-pixman --no-config --shell=desktop-shell.so \
-  --socket="$wayland_socket" --width=1024 --height=768 --debug > "$weston_log" 2>&1 &
+  --socket="$wayland_socket" --width="${WESTON_WIDTH:-1024}" --height="${WESTON_HEIGHT:-768}" --debug > "$weston_log" 2>&1 &
 groups+=($!)
 
 # toplevels: the top-level windows on weston's screen, topmost first, one a line, tab-separated:
@@ -98,11 +100,12 @@ view_shown "^お願い$" || { echo "no request box on weston"; exit 1; }
 sleep 0.5
 press Return
 wait_until 30 view_shown "^VELMORA$" || { echo "no main window on weston"; exit 1; }
-# Qt's decoration around the main window: its client area is 656 pixels wide.
+# Qt's decoration around the main window: its client area is 656 pixels wide, at scale 1.
+scale=${QT_SCALE_FACTOR:-1}
 wait_until 10 eval 'view "^VELMORA$" && [ "$OPAQUE" != - ]' || { echo "the main window has no opaque area"; exit 1; }
 read -r ox1 oy1 ox2 oy2 <<< "$OPAQUE"
 deco_left=$((ox1 - VX1))
 deco_top=$((oy1 - VY1))
 deco_right=$((VX2 - ox2))
 deco_bottom=$((VY2 - oy2))
-((ox2 - ox1 == 656)) || { echo "the main window's client area is $((ox2 - ox1)) pixels wide, not 656"; exit 1; }
+((ox2 - ox1 == 656 * scale)) || { echo "the main window's client area is $((ox2 - ox1)) pixels wide, not $((656 * scale))"; exit 1; }

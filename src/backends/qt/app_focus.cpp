@@ -4,7 +4,7 @@
 
 namespace velmora {
 
-AppFocus::AppFocus(int settleMs, int arrivalMs) : settleMs_(settleMs), arrivalMs_(arrivalMs) {
+AppFocus::AppFocus(int settleMs, int handOverMs) : settleMs_(settleMs), handOverMs_(handOverMs) {
     settle_.setSingleShot(true);
     QObject::connect(&settle_, &QTimer::timeout, this, [this] {
         if (onLost) onLost();
@@ -13,8 +13,7 @@ AppFocus::AppFocus(int settleMs, int arrivalMs) : settleMs_(settleMs), arrivalMs
 
 void AppFocus::changed(bool active) {
     if (!active) {
-        const auto waitingMs = arriving_.hasExpired() ? 0 : arriving_.remainingTime();
-        settle_.start(std::max<qint64>(settleMs_, waitingMs));
+        settle_.start(handingOver() ? std::max(settleMs_, handOverMs_) : settleMs_);
         return;
     }
     if (settle_.isActive()) {
@@ -24,12 +23,12 @@ void AppFocus::changed(bool active) {
     if (onGained) onGained();
 }
 
-void AppFocus::windowShown() {
-    arriving_.setRemainingTime(arrivalMs_);
-    // The loss may have been heard before the window that it makes way for was shown.
-    if (settle_.isActive()) settle_.start(std::max(settleMs_, arrivalMs_));
+void AppFocus::handOver() {
+    handingOver_.setRemainingTime(handOverMs_);
+    // The loss may have been heard before the window that it makes way for came or went.
+    if (settle_.isActive()) settle_.start(std::max(settleMs_, handOverMs_));
 }
 
-void AppFocus::windowActivated() { arriving_ = QDeadlineTimer(); }
+void AppFocus::windowActivated() { handingOver_ = QDeadlineTimer(); }
 
 }  // namespace velmora

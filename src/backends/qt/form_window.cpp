@@ -11,6 +11,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -33,6 +34,7 @@
 #include <QWindow>
 
 #include <cmath>
+#include <cstdlib>
 
 namespace velmora {
 
@@ -445,9 +447,18 @@ void FormWindow::formChanged(Form& f) {
 
 void FormWindow::focusRequested(Form&) {
     finishBuild();
+    if (onFocusRequested) onFocusRequested();
     if (!isVisible()) return;
-    if (!isActiveWindow()) activateWindow();
+    // A box of ours that waits for its answer keeps the keyboard: the window behind it cannot
+    // take it (on Wayland the request would become an activation the compositor honours).
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!isActiveWindow() && (!modal || modal == this)) activateWindow();
     root_->setFocus();
+}
+
+bool FormWindow::takesKeys() {
+    finishBuild();
+    return !natives_.empty() || !form_.menuBar().empty();
 }
 
 void FormWindow::resizeEvent(QResizeEvent* event) {
@@ -456,6 +467,16 @@ void FormWindow::resizeEvent(QResizeEvent* event) {
     // Only the main window's size is followed by the game; one shrunk to nothing keeps the
     // model's 0 x 0, whatever the window system allows.
     if (syncingSize_ || app_.ended() || !form_.onResize || form_.shrunk()) return;
+    // Qt on Wayland at a scale factor turns the window's frame from device into logical pixels
+    // and back whenever the compositor configures it, and can hand the size asked for back a
+    // logical pixel larger: nobody asked for that, and the window gets its own size back.
+    const QSize asked = pixelSizeFor(form_.Width(), form_.Height());
+    if (size() != asked && std::abs(width() - asked.width()) <= 1 && std::abs(height() - asked.height()) <= 1) {
+        syncingSize_ = true;
+        resize(asked);
+        syncingSize_ = false;
+        return;
+    }
     int menu = menuWidget() ? menuWidget()->height() : 0;
     app_.resize(width() * kTwipsPerPixel + kFrameWidth, (height() - menu) * kTwipsPerPixel + frameHeight());
 }

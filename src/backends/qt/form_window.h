@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <functional>
 #include <map>
 
 class QAction;
@@ -34,6 +35,11 @@ public:
     // The window this one is a dialog of: the window manager keeps it above its owner,
     // also while the game hands the keyboard to the owner.
     void setOwner(QWidget* owner) { owner_ = owner; }
+
+    // Whether the window has anything of its own that works with the keyboard: controls or a menu bar.
+    bool takesKeys();
+    // The game asked for this window to have the keyboard.
+    std::function<void()> onFocusRequested;
 
     void elementChanged(Element& e) override;
     void menuChanged(MenuEntry& m) override;

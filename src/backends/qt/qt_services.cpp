@@ -1,5 +1,7 @@
 #include "backends/qt/qt_services.h"
 
+#include "backends/qt/output_pixels.h"
+
 #include "platform/drive_type.h"
 
 #include <QApplication>
@@ -215,7 +217,7 @@ DriveFacts QtSystem::drive() const {
 ScreenSize QtSystem::screen() const {
     QScreen* s = QGuiApplication::primaryScreen();
     if (!s) return {};
-    QSize size = s->size() * s->devicePixelRatio();
+    const QSize size = waylandOutputPixels(s->name()).value_or(s->size() * s->devicePixelRatio());
     return {size.width(), size.height()};
 }
 

@@ -23,12 +23,14 @@ QtView::QtView(App& app)
         // The dialogs belong to the main window, which always comes first.
         Form* main = app_.loadedForm("Form1");
         if (f.fixedSize() && main && main != &f) window->setOwner(windows_.at(main).get());
+        window->onFocusRequested = [this, &f] { keyboardWanted_ = &f; };
         windows_[&f] = std::move(window);
     };
     // A form may go while its own window is handling the close box: let Qt delete the window later.
     app_.onFormDestroyed = [this](Form& f) {
         auto it = windows_.find(&f);
         if (it == windows_.end()) return;
+        if (keyboardWanted_ == &f) keyboardWanted_ = nullptr;
         it->second->detach();
         it->second.release()->deleteLater();
         windows_.erase(it);
@@ -58,6 +60,25 @@ bool QtView::mainWindowActive() const {
     return it != windows_.end() && QApplication::activeWindow() == it->second.get();
 }
 
+Form* QtView::formOf(const QWidget* window) const {
+    for (auto& [form, w] : windows_)
+        if (w.get() == window) return form;
+    return nullptr;
+}
+
+bool QtView::keysForGame(const QWidget* window) const {
+    Form* main = app_.loadedForm("Form1");
+    Form* form = formOf(window);
+    if (!main || !form) return false;
+    if (form == main) return true;
+    return keyboardWanted_ == main && !windows_.at(form)->takesKeys();
+}
+
+bool QtView::isOurWindow(const QWidget* widget) {
+    // Menus and tool tips take no keyboard of their own.
+    return widget && widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
+}
+
 void QtView::controllerPress(int code) {
     // Start pauses a game as F8 does, through its menu entry; where there is no game to pause it
     // chooses, as Enter does, so that the pad alone gets from the title menu into a game.
@@ -80,17 +101,23 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
         if (widget && it != windows_.end() && widget->window() == it->second.get()) held_.releaseAll();
         return false;
     }
-    if (event->type() == QEvent::Show || event->type() == QEvent::WindowActivate) {
-        // Our windows and boxes coming up; menus and tool tips take no keyboard of their own.
-        auto* widget = qobject_cast<QWidget*>(watched);
-        const bool ours =
-            widget && widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
-        if (ours) {
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::WindowActivate) {
+        // Our windows and boxes coming, going and taking the keyboard.
+        if (isOurWindow(qobject_cast<QWidget*>(watched))) {
             if (event->type() == QEvent::Show)
                 focus_.windowShown();
+            else if (event->type() == QEvent::Hide)
+                focus_.windowHidden();
             else
                 focus_.windowActivated();
         }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A click chooses the window the player works in.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget)
+            if (Form* form = formOf(widget->window())) keyboardWanted_ = form;
         return false;
     }
     if (event->type() == QEvent::Shortcut && !app_.ended()) {
@@ -106,8 +133,7 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     Form* main = app_.loadedForm("Form1");
     // The menu bar, opened from the keyboard (Alt), keeps the keys that move through it.
     if (!widget || !main || qobject_cast<QMenuBar*>(widget)) return false;
-    auto it = windows_.find(main);
-    if (it == windows_.end() || widget->window() != it->second.get()) return false;
+    if (!keysForGame(widget->window())) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = virtualKeyCode(key->key());
     // F1 and F8 belong to their menu entries.

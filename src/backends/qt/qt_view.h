@@ -8,6 +8,8 @@
 
 #include <QObject>
 
+class QWidget;
+
 #include <map>
 #include <memory>
 
@@ -27,11 +29,19 @@ protected:
 
 private:
     bool mainWindowActive() const;
+    Form* formOf(const QWidget* window) const;
+    // Whether keys that reach this window of ours are the game's: the main window's own, and those
+    // of a window with no keyboard use of its own while the game wants the keyboard in the main
+    // window (a compositor may refuse that move until the next key press).
+    bool keysForGame(const QWidget* window) const;
+    static bool isOurWindow(const QWidget* widget);
     void controllerPress(int code);
 
     App& app_;
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
     AppFocus focus_;
+    // The window the game or the player's click last gave the keyboard to.
+    Form* keyboardWanted_ = nullptr;
     HeldKeys held_;
     GameController controller_;
 };
