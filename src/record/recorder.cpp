@@ -26,12 +26,13 @@ struct Look {
     const char* property;
 };
 // What changes all through a game: the ship's place, the threat, the elapsed time, fuel and
-// score, and the lamps (master, the five warnings, HIT, the first bank lamp of the sweep).
+// score, and the lamps (master, the five warnings, HIT). The bank lamps are not among them: they
+// sweep on their own twice a second as long as the score board is up, idle or not.
 constexpr Look kPlay[] = {
     {"Image12", -1, "Left"},    {"Image12", -1, "Top"},     {"Label35", -1, "Caption"}, {"Label19", -1, "Caption"},
     {"Label10", -1, "Caption"}, {"Label12", -1, "Caption"}, {"Image14", -1, "Picture"}, {"Image22", -1, "Picture"},
     {"Image24", -1, "Picture"}, {"Image25", -1, "Picture"}, {"Image23", -1, "Picture"}, {"Image35", -1, "Picture"},
-    {"Image47", 0, "Top"},      {"Label37", 0, "BackColor"}};
+    {"Image47", 0, "Top"}};
 
 // One PATH=VALUE word of an expect-all line.
 std::string lookWord(const std::string& path, const Value& v) { return "Form1." + path + "=" + printedWord(formatValue(v)); }
