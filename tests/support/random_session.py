@@ -337,11 +337,15 @@ class Player:
                 self.screen.close(kinds.get("decoy") or kinds["dialog"])
             elif "main" in kinds:
                 self.screen.activate(kinds["main"])
-                self.screen.keys("Delete")  # a window shrunk to nothing first gets its size back
-                self.screen.keys("alt", "Left", "Return")
+                self.rec.poll()
+                if self.rec.sight.get("Form1.Height") == "0":
+                    self.screen.keys("Delete")  # a window shrunk to nothing first gets its size back
+                else:
+                    self.screen.keys("alt", "Left", "Return")
             else:
                 self.screen.keys("Delete")
             wait_until(3, lambda: not self.alive() or self.ours() != shown)
+            log("ending: " + ", ".join(w[1] for w in shown))
         return not self.alive()
 
 
