@@ -70,10 +70,12 @@ std::string formatValue(const Value& v) {
     return {};
 }
 
-std::string escapeWord(const std::string& text) {
-    std::string out;
-    for (char ch : escapeText(text)) out += ch == ' ' ? std::string("\\s") : std::string(1, ch);
-    return out;
+std::string escapeWord(const std::string& text) { return printedWord(escapeText(text)); }
+
+std::string printedWord(const std::string& printed) {
+    std::string word;
+    for (char ch : printed) word += ch == ' ' ? std::string("\\s") : std::string(1, ch);
+    return word;
 }
 
 std::string unescapeWord(const std::string& text) {

@@ -46,6 +46,9 @@ std::string escapeWord(const std::string& text);
 std::string unescapeWord(const std::string& text);
 // The printed form used by the scenario runner.
 std::string formatValue(const Value& v);
+// A printed form as one word of a scenario line: every space as "\\s" (the printed form has
+// its backslashes doubled already, so the word is read back unambiguously).
+std::string printedWord(const std::string& printed);
 
 // Reads a number text as the game does: the leading number, or 0 where there is none.
 double leadingNumber(const std::string& text);

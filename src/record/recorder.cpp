@@ -15,6 +15,27 @@ namespace {
 // How often a long run writes the windows' state, in game time.
 constexpr std::int64_t kSummaryEveryMs = 5 * 60 * 1000;
 constexpr int kLogLinesChecked = 5;
+// How often a game's changing sight is written, in game time: often enough that one key
+// turned another way shows before later moves can hide it (the ship stopped at an edge).
+constexpr std::int64_t kSightEveryMs = 1000;
+
+// A property of Form1 that a player sees change, as a path of the scenario language.
+struct Look {
+    const char* element;
+    int index;  // -1: no element array
+    const char* property;
+};
+// What changes all through a game: the ship's place, the threat, the elapsed time, fuel and
+// score, and the lamps (master, the five warnings, HIT). The bank lamps are not among them: they
+// sweep on their own twice a second as long as the score board is up, idle or not.
+constexpr Look kPlay[] = {
+    {"Image12", -1, "Left"},    {"Image12", -1, "Top"},     {"Label35", -1, "Caption"}, {"Label19", -1, "Caption"},
+    {"Label10", -1, "Caption"}, {"Label12", -1, "Caption"}, {"Image14", -1, "Picture"}, {"Image22", -1, "Picture"},
+    {"Image24", -1, "Picture"}, {"Image25", -1, "Picture"}, {"Image23", -1, "Picture"}, {"Image35", -1, "Picture"},
+    {"Image47", 0, "Top"}};
+
+// One PATH=VALUE word of an expect-all line.
+std::string lookWord(const std::string& path, const Value& v) { return "Form1." + path + "=" + printedWord(formatValue(v)); }
 
 std::string floatText(float v) {
     char buf[32];
@@ -102,6 +123,7 @@ void Recorder::inputBegins(const std::string& command) {
     if (depth_ == 0 && !finished_) noteTrackEnds();
     if (!begin()) return;
     command_ = command;
+    focusInput_ = command.rfind("focus ", 0) == 0;
     inputAt_ = gameNow_();
 }
 
@@ -184,12 +206,42 @@ void Recorder::afterEvent() {
     // Also where the screen changed (title, game, score board): there a game's outcome shows.
     Form* main = app_->loadedForm("Form1");
     std::string mode = main ? formatValue(main->variable("menuMode")->get()) : "";
-    if (mode != lastMode_ || gameNow_() - lastSummary_ >= kSummaryEveryMs) {
+    const bool screenChanged = mode != lastMode_;
+    if (screenChanged || gameNow_() - lastSummary_ >= kSummaryEveryMs) {
         lastMode_ = mode;
         writeWaitTo(gameNow_());
         flushWait();
         writeSummary();
     }
+    writeSight(screenChanged || focusInput_);
+    focusInput_ = false;
+}
+
+Recorder::Sight Recorder::sight() const {
+    Form* f = app_->loadedForm("Form1");
+    if (!f) return {};
+    Sight s;
+    s.moments = lookWord("Visible", Value::ofBool(f->Visible())) + " " +
+                lookWord("Height", Value::ofNumber(f->Height())) + " " +
+                lookWord("paused", f->variable("paused")->get()) + " " +
+                lookWord("Image58.Visible", f->find("Image58")->property("Visible")->get());
+    for (const Look& l : kPlay) {
+        std::string name = l.index < 0 ? l.element : std::string(l.element) + "(" + std::to_string(l.index) + ")";
+        s.play += " " + lookWord(name + "." + l.property, f->find(l.element, l.index)->property(l.property)->get());
+    }
+    return s;
+}
+
+void Recorder::writeSight(bool now) {
+    Sight s = sight();
+    if (s.moments.empty() || (s.moments == lastSight_.moments && s.play == lastSight_.play)) return;
+    if (!now && s.moments == lastSight_.moments && gameNow_() - lastSightAt_ < kSightEveryMs) return;
+    lastSight_ = s;
+    lastSightAt_ = gameNow_();
+    writeWaitTo(gameNow_());
+    flushWait();
+    out_ << "expect-all " << s.moments << s.play << "\n";
+    flush();
 }
 
 void Recorder::finish() {

@@ -64,6 +64,14 @@ private:
     void writeWaitTo(std::int64_t t);  // the replay must reach t before the next line that is not a queue
     void flushWait();
     void writeSummary();
+    // What a player sees change, as the words of an expect-all line: the moments (the main
+    // window shown or shrunk to nothing, the pause), written as soon as they change, and what
+    // changes all through a game, written every second of it.
+    struct Sight {
+        std::string moments, play;
+    };
+    Sight sight() const;
+    void writeSight(bool now);  // now: a moment worth a look whatever changed (a new screen, the focus)
     void afterEvent();
     void writeStall();
     void flush();
@@ -81,6 +89,9 @@ private:
     std::int64_t inputAt_ = 0;      // when the current input came
     std::int64_t lastSummary_ = 0;
     std::string lastMode_;          // Form1's menuMode at the last summary
+    Sight lastSight_;               // as the last expect-all line wrote it
+    std::int64_t lastSightAt_ = 0;
+    bool focusInput_ = false;       // the current input is a change of focus
     std::string command_;           // the current input's
     std::vector<float> draws_;      // of the current event
     std::vector<std::optional<std::pair<MsgAnswer, std::int64_t>>> answers_;  // in the order the boxes opened

@@ -70,7 +70,16 @@ if kill -0 "$pid" 2>/dev/null; then echo "the program did not end"; exit 1; fi
 
 echo "recorded: $scn ($(grep -c . "$scn") lines)"
 for input in "^second-click " "^key 13$" "^key 32$" "^key 37$" "^shortcut F8$" "^menu ForB1$" "^click Form1.Image67(0)$" \
-             "^answer OK [0-9]" "^rnd " "^expect app.ended True$"; do
+             "^answer OK [0-9]" "^rnd " "^expect app.ended True$" "^expect-all .* Form1.paused=-1 Form1.Image58.Visible=True " \
+             "^expect-all .* Form1.Image12.Left=[0-9]* Form1.Image12.Top=[0-9]* Form1.Label35.Caption=[0-9]* "; do
   grep -q "$input" "$scn" || { echo "the recording lacks '$input'"; exit 1; }
 done
 "$runner" "$scn"
+# The replay has teeth: the game's first Left turned into a Right is caught.
+game=$(grep -n "^expect Form1.menuMode 0$" "$scn" | head -n1 | cut -d: -f1)
+left=$(awk -v g="$game" 'NR > g && /^key 37$/ { print NR; exit }' "$scn")
+turned="$out/e2e-session-turned.scn"
+sed "${left}s/.*/key 39/" "$scn" > "$turned"
+if "$runner" "$turned" > "$turned.out"; then echo "the Left of line $left turned into a Right went unnoticed"; exit 1; fi
+echo "the Left of line $left turned into a Right: $(grep -c FAILED "$turned.out") failed expectations, the first:"
+grep -m1 FAILED "$turned.out"

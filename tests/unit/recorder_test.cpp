@@ -18,6 +18,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 namespace velmora {
@@ -173,6 +174,51 @@ TEST(Recorder, AGamePlayedAndExitedReplaysExactly) {
     for (std::size_t at = changed.find("\nrnd "); at != std::string::npos; at = changed.find("\nrnd ", at + 1))
         changed.replace(at + 5, changed.find('\n', at + 1) - at - 5, "0.5 0.5 0.5 0.5 0.5 0.5 0.5 0.5");
     EXPECT_EQ(replay(changed), 1);
+}
+
+// The recording with the arrow key of its line `at` turned the other way.
+std::string turned(std::string scenario, std::size_t at) {
+    static const std::map<std::string, std::string> other{{"key 37", "key 39"}, {"key 39", "key 37"},
+                                                          {"key 38", "key 40"}, {"key 40", "key 38"}};
+    scenario.replace(at + 1, 6, other.at(scenario.substr(at + 1, 6)));
+    return scenario;
+}
+
+TEST(Recorder, EveryArrowOfAGameTurnedTheOtherWayIsCaught) {
+    PlayedSession s;
+    s.load();
+    s.waitMs(15000);
+    s.keys({40, 13});  // the game starts
+    s.waitMs(3000);
+    // Up to the top row and along it, where the next Up undoes a Down that stood for an Up stopped
+    // at the edge; a pause, and a loss of the focus and its return, between them.
+    const int moves[] = {38, 38, 37, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38, 38,
+                         39, 40, 37, 37, 38, 38, 39, 40, 40, 39, 38, 37, 37, 37, 40, 38};
+    for (std::size_t i = 0; i < std::size(moves); ++i) {
+        s.keys({moves[i]});
+        s.waitMs(std::int64_t(97 * i % 700));
+        if (i == 12) s.app.shortcut("F8"), s.waitMs(1200), s.app.shortcut("F8");
+        if (i == 22) s.app.focusLost(), s.waitMs(900), s.app.focusGained();
+    }
+    s.waitMs(2000);
+    const std::string scenario = s.finish();
+    for (const char* word : {" Form1.Image12.Left=", " Form1.Image12.Top=", " Form1.Label35.Caption=", " Form1.paused=-1 ",
+                             " Form1.Image58.Visible=True ", " Form1.Label19.Caption=0:", " Form1.Image14.Picture="})
+        EXPECT_NE(scenario.find(word), std::string::npos) << "no '" << word << "' in\n" << scenario;
+    std::string printed;
+    ASSERT_EQ(replay(scenario, &printed), 0) << printed << scenario;
+
+    int arrows = 0;
+    const std::size_t game = scenario.find("\nexpect Form1.menuMode 0\n");
+    ASSERT_NE(game, std::string::npos);
+    for (std::size_t at = scenario.find("\nkey 3", game); at != std::string::npos; at = scenario.find("\nkey ", at + 1)) {
+        if (scenario.compare(at, 8, "\nkey 37\n") && scenario.compare(at, 8, "\nkey 38\n") &&
+            scenario.compare(at, 8, "\nkey 39\n") && scenario.compare(at, 8, "\nkey 40\n"))
+            continue;
+        ++arrows;
+        EXPECT_EQ(replay(turned(scenario, at)), 1) << "the arrow at " << at << " turned:\n" << turned(scenario, at);
+    }
+    EXPECT_EQ(arrows, int(std::size(moves)));
 }
 
 TEST(Recorder, AWriteThatFailsIsToldOnceAndTheGamePlaysOn) {

@@ -190,7 +190,7 @@ private:
             return;
         }
         if (!session_) throw ScriptError("the file must begin with start");
-        bool inspection = cmd == "print" || cmd == "expect" || cmd == "expect-log";
+        bool inspection = cmd == "print" || cmd == "expect" || cmd == "expect-all" || cmd == "expect-log";
         if (session_->app.ended() && !inspection)
             throw ScriptError("'" + cmd + "' after the program has ended");
 
@@ -269,6 +269,14 @@ private:
             std::string path = rest.substr(0, s2);
             std::string expected = s2 == std::string::npos ? "" : rest.substr(s2 + 1);
             check(path, expected, read(path));
+        } else if (cmd == "expect-all") {
+            // PATH=VALUE words, each value in the printed form with every space as "\\s".
+            for (const std::string& word : splitOn(rest, ' ')) {
+                std::size_t eq = word.find('=');
+                if (eq == std::string::npos) throw ScriptError("expect-all takes PATH=VALUE words, got '" + word + "'");
+                const std::string path = word.substr(0, eq);
+                check(path, word.substr(eq + 1), printedWord(read(path)));
+            }
         } else if (cmd == "expect-log") {
             std::size_t s2 = rest.find(' ');
             long long n = parseInt(rest.substr(0, s2), "a line number");
