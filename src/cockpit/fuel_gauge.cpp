@@ -9,6 +9,7 @@
 #include "windows/form1/sprites.h"
 #include "windows/form1/status_lamps.h"
 #include "windows/form1/timers.h"
+#include "windows/form1/title.h"
 
 #include <cmath>
 #include <cstdint>
@@ -83,7 +84,9 @@ void Timer3_Timer(App& app) {
     if (f.fuelFillStep >= 1 && f.fuelFillStep <= static_cast<int>(std::size(kFillValues)))
         f.fuel.ProgressBar1.setValue(kFillValues[f.fuelFillStep - 1]);
     if (f.fuelFillStep == 5) f.sprites.Image21.setVisible(false);
-    f.timers.Timer2.setEnabled(true);
+    // A pause (the pause picture is up) holds the clock until the game is resumed: the fill, which
+    // runs on through it, must not start the clock behind the player's back or behind the decoy.
+    if (!f.title.Image58.Visible()) f.timers.Timer2.setEnabled(true);
     // While the fill runs, any change to the fuel text is undone here.
     setFuel(f, std::nearbyint(f.fuel.ProgressBar1.Value()));
 }
