@@ -56,6 +56,8 @@ constexpr int kControlMargin = 8;
 }  // namespace
 
 FormWindow::FormWindow(App& app, Form& form, Build build) : app_(app), form_(form) {
+    // A tool tip is help for the pointer, wherever the keyboard is.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     if (form_.fixedSize()) {
         // A fixed dialog border: a close box and no minimise or maximise buttons. A dialog is
         // transient for the application, which keeps it out of the task bar.
@@ -176,7 +178,10 @@ void FormWindow::drawAhead() {
 void FormWindow::buildStep() {
     if (!menusBuilt_) {
         menusBuilt_ = true;
-        if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
+        if (!form_.menuBar().empty()) {
+            buildMenus(menuBar(), form_.menuBar());
+            menuBar()->setStyle(newMenuBarStyle(this));
+        }
     } else if (elementsBuilt_ < form_.elements().size()) {
         buildElement(*form_.elements()[elementsBuilt_++]);
     } else {
@@ -447,6 +452,9 @@ void FormWindow::focusRequested(Form&) {
     finishBuild();
     if (!isVisible()) return;
     if (!isActiveWindow()) activateWindow();
+    // The menu bar opened from the keyboard is part of this window: the player is in it, and
+    // taking the focus from it would close it under the keys that move through it.
+    if (menuWidget() && menuWidget()->hasFocus()) return;
     root_->setFocus();
 }
 

@@ -1,6 +1,8 @@
 #include "backends/qt/styles.h"
 
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 namespace velmora {
@@ -49,7 +51,29 @@ QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical {
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
 )";
 
+// Styles such as Fusion light a menu bar's entry only while its menu is open (sunken), which
+// leaves the keyboard's place in the bar unseen; lit as an open one, it shows.
+class KeyboardMenuBarStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget && widget->hasFocus()) {
+            QStyleOptionMenuItem lit = *item;
+            lit.state |= State_Sunken;
+            return QProxyStyle::drawControl(element, &lit, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 }  // namespace
+
+QStyle* newMenuBarStyle(QObject* owner) {
+    auto* style = new KeyboardMenuBarStyle;
+    style->setParent(owner);
+    return style;
+}
 
 void applyWindowStyle(QWidget* window, bool darkGround) {
     if (darkGround) {
