@@ -421,6 +421,9 @@ void FormWindow::formChanged(Form& f) {
     finishBuild();
     setWindowTitle(QString::fromStdString(f.Caption()));
     setWindowIcon(f.Icon() ? iconOf(QString::fromStdString(f.Icon()->artwork())) : QIcon());
+    // Empty means none: not the application's, which Qt would show instead.
+    if (f.Caption().empty()) takeAwayName(this);
+    if (!f.Icon()) takeAwayIcon(this);
     root_->update();
     // Qt takes a window of no width or height off the screen, and with it the keyboard that
     // must bring it back: the smallest asked for is a pixel, and the window system's least is kept.
