@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace velmora {
@@ -32,6 +33,16 @@ QtView::QtView(App& app)
         it->second->detach();
         it->second.release()->deleteLater();
         windows_.erase(it);
+    };
+    // A window destroyed under the program was closed by the window system, as its close box does.
+    destroyed_.onDestroyed = [this](WId id) {
+        for (auto& [form, window] : windows_) {
+            if (window->internalWinId() != id) continue;
+            Form* closed = form;
+            QTimer::singleShot(0, window.get(), [this, closed] {
+                if (!app_.ended() && windows_.count(closed)) app_.closeBox(*closed);
+            });
+        }
     };
     qApp->installEventFilter(this);
     // Focus is the application's: another program was activated, not one of our own windows or boxes.

@@ -3,6 +3,7 @@
 // and a game controller routed as the game expects, and the application's
 // focus reported.
 #include "backends/qt/app_focus.h"
+#include "backends/qt/destroyed_windows.h"
 #include "backends/qt/game_controller.h"
 #include "backends/qt/held_keys.h"
 
@@ -34,6 +35,7 @@ private:
     AppFocus focus_;
     HeldKeys held_;
     GameController controller_;
+    DestroyedWindows destroyed_;
 };
 
 }  // namespace velmora
