@@ -233,8 +233,9 @@ Form1Level Form1Level::build(Form& f, Element& Picture7) {
                        .setForeColor(0xC0C0C0)
                        .setAlignment(Alignment::Center)
                        .setVisible(false),
+        // Out to just inside the panel's edge: the points rows in the substitute face reach that far.
         .Shape4 = f.add(Kind::Shape, "Shape4", &Picture7)
-                      .place(1800, 60, 2050, 900)
+                      .place(1800, 60, 2115, 900)
                       .setShape(ShapeType::RoundedRectangle)
                       .setBorderColor(0x404040)
                       .setFillColor(0x202020)
