@@ -77,7 +77,20 @@ void QtView::controllerPress(int code) {
     else held_.press(keys::kEnter);
 }
 
+void QtView::tapAlt(QWidget* focus) {
+    // F10 is the desktop's other key for the menu bar's keyboard mode, which Qt's menu bar enters
+    // and leaves only on a lone Alt tap in its window: F10 is handed to it as one, which the game
+    // does not see.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    tappingAlt_ = true;
+    QCoreApplication::sendEvent(focus, &press);
+    QCoreApplication::sendEvent(focus, &release);
+    tappingAlt_ = false;
+}
+
 bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (tappingAlt_) return false;
     if (event->type() == QEvent::KeyRelease) {
         // Released wherever the keyboard has gone meanwhile.
         auto* key = static_cast<QKeyEvent*>(event);
@@ -115,12 +128,20 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || app_.ended()) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     Form* main = app_.loadedForm("Form1");
-    // The menu bar, opened from the keyboard (Alt), keeps the keys that move through it.
-    if (!widget || !main || qobject_cast<QMenuBar*>(widget)) return false;
+    if (!widget || !main) return false;
     auto it = windows_.find(main);
     if (it == windows_.end() || widget->window() != it->second.get()) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = virtualKeyCode(key->key());
+    if (code == keys::kF10 && key->modifiers() == Qt::NoModifier) {
+        auto* bar = qobject_cast<QMenuBar*>(it->second->menuWidget());
+        if (bar && bar->isVisible()) {
+            if (!key->isAutoRepeat()) tapAlt(widget);
+            return true;
+        }
+    }
+    // The menu bar, opened from the keyboard (Alt, F10), keeps the keys that move through it.
+    if (qobject_cast<QMenuBar*>(widget)) return false;
     // F1 and F8 belong to their menu entries.
     if (code == 0 || code == keys::kF1 || code == keys::kF8) return false;
     // The desktop's own repeats of a key the window repeats itself would count twice.

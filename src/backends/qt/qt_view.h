@@ -12,6 +12,8 @@
 #include <map>
 #include <memory>
 
+class QWidget;
+
 namespace velmora {
 
 class App;
@@ -29,6 +31,7 @@ protected:
 private:
     bool mainWindowActive() const;
     void controllerPress(int code);
+    void tapAlt(QWidget* focus);
 
     App& app_;
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
@@ -36,6 +39,7 @@ private:
     HeldKeys held_;
     GameController controller_;
     DestroyedWindows destroyed_;
+    bool tappingAlt_ = false;
 };
 
 }  // namespace velmora
