@@ -2,6 +2,7 @@
 
 #include "backends/qt/artwork.h"
 #include "backends/qt/qt_fonts.h"
+#include "backends/qt/styles.h"
 #include "context/app.h"
 #include "platform/form.h"
 
@@ -186,7 +187,8 @@ void PanelWidget::paintElement(QPainter& p, const Element& e) const {
             p.setClipRect(r, Qt::IntersectClip);
             p.setRenderHint(QPainter::TextAntialiasing);
             p.setFont(qfontFor(e.font()));
-            p.setPen(qcolor(e.ForeColor()));
+            // A disabled label is greyed, as the desktop draws one, whatever its own colour.
+            p.setPen(e.Enabled() ? qcolor(e.ForeColor()) : greyedText());
             p.drawText(r, labelTextFlags(e), QString::fromStdString(e.Caption()));
             p.restore();
             return;

@@ -75,6 +75,8 @@ QStyle* newMenuBarStyle(QObject* owner) {
     return style;
 }
 
+QColor greyedText() { return QColor(0x80, 0x80, 0x80); }
+
 void applyWindowStyle(QWidget* window, bool darkGround) {
     if (darkGround) {
         window->setStyleSheet(kCockpitStyle);
@@ -82,9 +84,9 @@ void applyWindowStyle(QWidget* window, bool darkGround) {
     }
     // A disabled control reads as the desktop's grey text with its box filled in the face colour.
     QPalette pal = window->palette();
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, greyedText());
+    pal.setColor(QPalette::Disabled, QPalette::Text, greyedText());
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, greyedText());
     pal.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     pal.setColor(QPalette::Disabled, QPalette::Light, QColor(0xFF, 0xFF, 0xFF));
     window->setPalette(pal);
