@@ -419,9 +419,11 @@ QSize FormWindow::controlsSize() const {
 
 void FormWindow::formChanged(Form& f) {
     finishBuild();
-    setWindowTitle(QString::fromStdString(f.Caption()));
+    // Empty means none: not the application's, which Qt would show instead. Qt sends no empty
+    // title, falling back to the program's name: a lone space names nothing where no property can
+    // be taken off (Wayland), and X11 loses even that below.
+    setWindowTitle(f.Caption().empty() ? QStringLiteral(" ") : QString::fromStdString(f.Caption()));
     setWindowIcon(f.Icon() ? iconOf(QString::fromStdString(f.Icon()->artwork())) : QIcon());
-    // Empty means none: not the application's, which Qt would show instead.
     if (f.Caption().empty()) takeAwayName(this);
     if (!f.Icon()) takeAwayIcon(this);
     root_->update();
