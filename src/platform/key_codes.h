@@ -28,6 +28,7 @@ inline constexpr int kM = 'M';
 inline constexpr int kN = 'N';
 inline constexpr int kF1 = 112;  // F2 to F12 follow in order
 inline constexpr int kF8 = 119;
+inline constexpr int kF10 = 121;
 
 // Esc and Delete reach the main window in every state, with or without key preview.
 constexpr bool actsInEveryState(int code) { return code == kEscape || code == kDelete; }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The emergency hide without the decoy ("しない" in the settings) on Wayland (a
 # private weston): an untitled box, then the main window as small as weston
-# allows, still on the screen and holding the keyboard, so that a real Delete
-# typed into weston brings it back.
+# allows, untitled, still on the screen and holding the keyboard, so that a
+# real Delete typed into weston brings it back with its name.
 set -euo pipefail
 velmora=$1
 out=$2
@@ -49,11 +49,14 @@ wait_until 10 view_shown "^ $" || fail "no untitled box"
 keyboard_back "$entered" || fail "the box did not get the keyboard"
 entered=$(keyboard_enters)
 press Return
-wait_until 5 view_gone "^ $" || fail "the box stays"
-wait_until 5 eval 'view "^VELMORA$" && [ $((VX2 - VX1)) -lt 200 ]' || fail "the main window did not shrink: $((VX2 - VX1)) wide"
+# The box goes and the main window shrinks, untitled as the box was: nothing on weston's screen
+# names the game (the app id, sent once when the window is made, stays).
+shrunk() { [ "$(views_of "^ $")" -eq 1 ] && view "^ $" && [ $((VX2 - VX1)) -lt 200 ]; }
+wait_until 5 shrunk || fail "the main window did not shrink untitled: $(toplevels | tr '\t\n' ' |')"
 keyboard_back "$entered" || fail "the shrunk window did not get the keyboard back"
 screen "$out/e2e-wayland_hide_shrinks.png"
-view_shown "^VELMORA$" || fail "the shrunk window is gone from weston's screen"
+shrunk || fail "the shrunk window is gone from weston's screen"
+[ "$(views_of "VELMORA")" -eq 0 ] || fail "a window still names the game: $(toplevels | tr '\t\n' ' |')"
 
 # A player's Delete, through weston's keyboard: the size correction box, then the standard size.
 entered=$(keyboard_enters)

@@ -1,5 +1,5 @@
-// Every caption of every window fits the box it is drawn in, at the font sizes
-// the view chooses. The Debian faces are wider than the faces the boxes were
+// Every caption of every window fits the box it is drawn in, and the frame art
+// it is drawn on, at the font sizes the view chooses. The Debian faces are wider than the faces the boxes were
 // laid out for, so a caption that fits on paper may be cut or wrapped here.
 // Run once at device pixel ratio 1 and once at 2 (QT_SCALE_FACTOR).
 #include "backends/qt/form_window.h"
@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <map>
+#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -60,7 +61,10 @@ struct CaptionFit : OffscreenGame {
                 int lines = int(std::lround(need.height() / fm.lineSpacing()));
                 double lastBaseline = (lines - 1) * fm.lineSpacing() + fm.ascent();
                 if (lastBaseline >= box.height() + 1 || need.width() > box.width() + 0.5) return report(need.size());
-                return {};
+                if (lines > 1) return {};
+                // The ink of the line, where it stands in the box.
+                QRectF ink = fm.tightBoundingRect(text).translated(need.left(), need.top() + fm.ascent());
+                return outsideFrame(form, e, ink.translated(e.Left() / 15.0, e.Top() / 15.0));
             }
             case Kind::Frame: {
                 double need = fm.horizontalAdvance(text) + 16;  // the group box title's indent and gap
@@ -91,6 +95,25 @@ struct CaptionFit : OffscreenGame {
             }
             default: return {};
         }
+    }
+
+    // A caption whose ink starts inside a shape of its own panel is drawn on that frame: its ink
+    // stays within the frame's border, curved corners included, not only within its own box.
+    static std::string outsideFrame(Form& form, const Element& label, const QRectF& text) {
+        for (auto& owned : form.elements()) {
+            const Element& frame = *owned;
+            if (frame.kind() != Kind::Shape || frame.container() != label.container()) continue;
+            const QRectF r(frame.Left() / 15.0, frame.Top() / 15.0, frame.Width() / 15.0, frame.Height() / 15.0);
+            if (!r.contains(text.topLeft())) continue;
+            if (!PanelWidget::shapeOutline(frame, r, std::max(1, frame.BorderWidth())).contains(text)) {
+                std::ostringstream why;
+                why << "spans " << text.left() << " to " << text.right() << " x " << text.top() << " to "
+                    << text.bottom() << ", across the border of " << frame.name() << " (" << r.left() << " to "
+                    << r.right() << " x " << r.top() << " to " << r.bottom() << ")";
+                return why.str();
+            }
+        }
+        return {};
     }
 
     // Every captioned element a player can see, with the caption it has now.

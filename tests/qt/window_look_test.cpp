@@ -3,6 +3,7 @@
 // boxes' default and escape buttons; the game taking the keys paints nothing anew;
 // sprites that move leave the window as a whole repaint would draw it.
 #include "backends/qt/form_window.h"
+#include "backends/qt/panel_widget.h"
 #include "backends/qt/qt_services.h"
 #include "backends/virtual/virtual_services.h"
 #include "context/app.h"
@@ -26,7 +27,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace velmora {
 namespace {
@@ -77,6 +80,37 @@ TEST_F(WindowLook, MachineButtonsAreDarkFacesThatStayDownWhileChosen) {
     button->setChecked(true);
     EXPECT_NE(faceAt(QPoint(0, 0)), raisedEdge) << "a chosen button is drawn pressed";
     EXPECT_LT(faceAt(QPoint(0, 0)).lightness(), raisedEdge.lightness());
+}
+
+// The colours of a painted label's text: the pixels of its box that differ from the ground.
+std::vector<QColor> textColours(FormWindow& w, const Element& label, QColor ground) {
+    auto* canvas = qobject_cast<PanelWidget*>(w.centralWidget());
+    if (!canvas) return {};
+    const QImage drawn = canvas->grab().toImage();
+    const QRect box = canvas->toPixels(label.rect()).toRect();
+    std::vector<QColor> text;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (drawn.pixelColor(x, y) != ground) text.push_back(drawn.pixelColor(x, y));
+    return text;
+}
+
+bool grey(const QColor& c) {
+    return std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) <= 8;
+}
+
+TEST_F(WindowLook, ADisabledLabelIsGreyedWhateverItsOwnColour) {
+    // The version window's green ">>MORE>>" on black, disabled until its opening is over.
+    Form5& f = app.form5();
+    FormWindow& w = windowOf(f);
+    ASSERT_FALSE(f.Label9.Enabled());
+    const std::vector<QColor> disabled = textColours(w, f.Label9, Qt::black);
+    ASSERT_GT(disabled.size(), 20u) << "no text drawn";
+    for (const QColor& c : disabled) ASSERT_TRUE(grey(c)) << c.name().toStdString();
+    f.Label9.setEnabled(true);
+    const std::vector<QColor> enabled = textColours(w, f.Label9, Qt::black);
+    ASSERT_GT(enabled.size(), 20u);
+    for (const QColor& c : enabled) ASSERT_GT(c.green(), 2 * std::max(c.red(), c.blue())) << c.name().toStdString();
 }
 
 // Counts the paintings of a window's widgets.

@@ -58,6 +58,8 @@ constexpr int kControlMargin = 8;
 }  // namespace
 
 FormWindow::FormWindow(App& app, Form& form, Build build) : app_(app), form_(form) {
+    // A tool tip is help for the pointer, wherever the keyboard is.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     if (form_.fixedSize()) {
         // A fixed dialog border: a close box and no minimise or maximise buttons. A dialog is
         // transient for the application, which keeps it out of the task bar.
@@ -178,7 +180,10 @@ void FormWindow::drawAhead() {
 void FormWindow::buildStep() {
     if (!menusBuilt_) {
         menusBuilt_ = true;
-        if (!form_.menuBar().empty()) buildMenus(menuBar(), form_.menuBar());
+        if (!form_.menuBar().empty()) {
+            buildMenus(menuBar(), form_.menuBar());
+            menuBar()->setStyle(newMenuBarStyle(this));
+        }
     } else if (elementsBuilt_ < form_.elements().size()) {
         buildElement(*form_.elements()[elementsBuilt_++]);
     } else {
@@ -416,8 +421,13 @@ QSize FormWindow::controlsSize() const {
 
 void FormWindow::formChanged(Form& f) {
     finishBuild();
-    setWindowTitle(QString::fromStdString(f.Caption()));
+    // Empty means none: not the application's, which Qt would show instead. Qt sends no empty
+    // title, falling back to the program's name: a lone space names nothing where no property can
+    // be taken off (Wayland), and X11 loses even that below.
+    setWindowTitle(f.Caption().empty() ? QStringLiteral(" ") : QString::fromStdString(f.Caption()));
     setWindowIcon(f.Icon() ? iconOf(QString::fromStdString(f.Icon()->artwork())) : QIcon());
+    if (f.Caption().empty()) takeAwayName(this);
+    if (!f.Icon()) takeAwayIcon(this);
     root_->update();
     // Qt takes a window of no width or height off the screen, and with it the keyboard that
     // must bring it back: the smallest asked for is a pixel, and the window system's least is kept.
@@ -453,6 +463,9 @@ void FormWindow::focusRequested(Form&) {
     // take it (on Wayland the request would become an activation the compositor honours).
     QWidget* modal = QApplication::activeModalWidget();
     if (!isActiveWindow() && (!modal || modal == this)) activateWindow();
+    // The menu bar opened from the keyboard is part of this window: the player is in it, and
+    // taking the focus from it would close it under the keys that move through it.
+    if (menuWidget() && menuWidget()->hasFocus()) return;
     root_->setFocus();
 }
 

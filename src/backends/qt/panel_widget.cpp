@@ -2,6 +2,7 @@
 
 #include "backends/qt/artwork.h"
 #include "backends/qt/qt_fonts.h"
+#include "backends/qt/styles.h"
 #include "context/app.h"
 #include "platform/form.h"
 
@@ -152,6 +153,22 @@ int PanelWidget::labelTextFlags(const Element& label) {
     return align | Qt::AlignTop | Qt::TextWordWrap;
 }
 
+QPainterPath PanelWidget::shapeOutline(const Element& shape, const QRectF& r, double inset) {
+    QRectF drawn = r;
+    if (shape.shape() == ShapeType::Square || shape.shape() == ShapeType::Circle ||
+        shape.shape() == ShapeType::RoundedSquare) {
+        double side = std::min(r.width(), r.height());
+        drawn = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+    }
+    drawn.adjust(inset, inset, -inset, -inset);
+    QPainterPath path;
+    if (shape.shape() == ShapeType::Oval || shape.shape() == ShapeType::Circle) path.addEllipse(drawn);
+    else if (shape.shape() == ShapeType::RoundedRectangle || shape.shape() == ShapeType::RoundedSquare)
+        path.addRoundedRect(drawn, drawn.width() / 8, drawn.height() / 8);
+    else path.addRect(drawn);
+    return path;
+}
+
 void PanelWidget::paintElement(QPainter& p, const Element& e) const {
     switch (e.kind()) {
         case Kind::Image: {
@@ -170,7 +187,8 @@ void PanelWidget::paintElement(QPainter& p, const Element& e) const {
             p.setClipRect(r, Qt::IntersectClip);
             p.setRenderHint(QPainter::TextAntialiasing);
             p.setFont(qfontFor(e.font()));
-            p.setPen(qcolor(e.ForeColor()));
+            // A disabled label is greyed, as the desktop draws one, whatever its own colour.
+            p.setPen(e.Enabled() ? qcolor(e.ForeColor()) : greyedText());
             p.drawText(r, labelTextFlags(e), QString::fromStdString(e.Caption()));
             p.restore();
             return;
@@ -185,19 +203,8 @@ void PanelWidget::paintElement(QPainter& p, const Element& e) const {
             return;
         }
         case Kind::Shape: {
-            QRectF r = toPixels(e.rect());
-            QRectF shape = r;
-            if (e.shape() == ShapeType::Square || e.shape() == ShapeType::Circle || e.shape() == ShapeType::RoundedSquare) {
-                double side = std::min(r.width(), r.height());
-                shape = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
-            }
-            QPainterPath path;
             double w = std::max(1, e.BorderWidth());
-            QRectF inner = shape.adjusted(w / 2, w / 2, -w / 2, -w / 2);
-            if (e.shape() == ShapeType::Oval || e.shape() == ShapeType::Circle) path.addEllipse(inner);
-            else if (e.shape() == ShapeType::RoundedRectangle || e.shape() == ShapeType::RoundedSquare)
-                path.addRoundedRect(inner, inner.width() / 8, inner.height() / 8);
-            else path.addRect(inner);
+            QPainterPath path = shapeOutline(e, toPixels(e.rect()), w / 2);
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
             if (e.BackStyle() == 1) p.fillPath(path, qcolor(e.BackColor()));

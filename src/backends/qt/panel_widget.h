@@ -4,6 +4,7 @@
 // lines, shapes) in z-order, and turns mouse clicks into element clicks.
 #include "platform/element.h"
 
+#include <QPainterPath>
 #include <QWidget>
 
 #include <functional>
@@ -34,6 +35,9 @@ public:
 
     // How a label's caption is laid out in its box.
     static int labelTextFlags(const Element& label);
+    // The outline of a shape whose element covers r (pixels), run inset pixels inside its edge:
+    // half the border's width for the line drawn, the whole width for the room inside it.
+    static QPainterPath shapeOutline(const Element& shape, const QRectF& r, double inset);
 
     std::function<QCursor(Pointer)> cursorFor;
     // Where clicks go; none: the panel only shows.

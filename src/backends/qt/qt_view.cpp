@@ -12,6 +12,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QShortcutEvent>
+#include <QTimer>
 #include <QWidget>
 
 namespace velmora {
@@ -34,6 +35,16 @@ QtView::QtView(App& app)
         it->second->detach();
         it->second.release()->deleteLater();
         windows_.erase(it);
+    };
+    // A window destroyed under the program was closed by the window system, as its close box does.
+    destroyed_.onDestroyed = [this](WId id) {
+        for (auto& [form, window] : windows_) {
+            if (window->internalWinId() != id) continue;
+            Form* closed = form;
+            QTimer::singleShot(0, window.get(), [this, closed] {
+                if (!app_.ended() && windows_.count(closed)) app_.closeBox(*closed);
+            });
+        }
     };
     qApp->installEventFilter(this);
     // Focus is the application's: another program was activated, not one of our own windows or boxes.
@@ -87,7 +98,20 @@ void QtView::controllerPress(int code) {
     else held_.press(keys::kEnter);
 }
 
+void QtView::tapAlt(QWidget* focus) {
+    // F10 is the desktop's other key for the menu bar's keyboard mode, which Qt's menu bar enters
+    // and leaves only on a lone Alt tap in its window: F10 is handed to it as one, which the game
+    // does not see.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    tappingAlt_ = true;
+    QCoreApplication::sendEvent(focus, &press);
+    QCoreApplication::sendEvent(focus, &release);
+    tappingAlt_ = false;
+}
+
 bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (tappingAlt_) return false;
     if (event->type() == QEvent::KeyRelease) {
         // Released wherever the keyboard has gone meanwhile.
         auto* key = static_cast<QKeyEvent*>(event);
@@ -131,11 +155,20 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress || app_.ended()) return false;
     auto* widget = qobject_cast<QWidget*>(watched);
     Form* main = app_.loadedForm("Form1");
-    // The menu bar, opened from the keyboard (Alt), keeps the keys that move through it.
-    if (!widget || !main || qobject_cast<QMenuBar*>(widget)) return false;
-    if (!keysForGame(widget->window())) return false;
+    if (!widget || !main || !keysForGame(widget->window())) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = virtualKeyCode(key->key());
+    auto it = windows_.find(main);
+    if (code == keys::kF10 && key->modifiers() == Qt::NoModifier && it != windows_.end() &&
+        widget->window() == it->second.get()) {
+        auto* bar = qobject_cast<QMenuBar*>(it->second->menuWidget());
+        if (bar && bar->isVisible()) {
+            if (!key->isAutoRepeat()) tapAlt(widget);
+            return true;
+        }
+    }
+    // The menu bar, opened from the keyboard (Alt, F10), keeps the keys that move through it.
+    if (qobject_cast<QMenuBar*>(widget)) return false;
     // F1 and F8 belong to their menu entries.
     if (code == 0 || code == keys::kF1 || code == keys::kF8) return false;
     // The desktop's own repeats of a key the window repeats itself would count twice.

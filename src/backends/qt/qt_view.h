@@ -3,6 +3,7 @@
 // and a game controller routed as the game expects, and the application's
 // focus reported.
 #include "backends/qt/app_focus.h"
+#include "backends/qt/destroyed_windows.h"
 #include "backends/qt/game_controller.h"
 #include "backends/qt/held_keys.h"
 
@@ -12,6 +13,8 @@ class QWidget;
 
 #include <map>
 #include <memory>
+
+class QWidget;
 
 namespace velmora {
 
@@ -36,6 +39,7 @@ private:
     bool keysForGame(const QWidget* window) const;
     static bool isOurWindow(const QWidget* widget);
     void controllerPress(int code);
+    void tapAlt(QWidget* focus);
 
     App& app_;
     std::map<Form*, std::unique_ptr<FormWindow>> windows_;
@@ -44,6 +48,8 @@ private:
     Form* keyboardWanted_ = nullptr;
     HeldKeys held_;
     GameController controller_;
+    DestroyedWindows destroyed_;
+    bool tappingAlt_ = false;
 };
 
 }  // namespace velmora

@@ -1,6 +1,8 @@
 #include "backends/qt/styles.h"
 
 #include <QPalette>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 #include <QWidget>
 
 namespace velmora {
@@ -49,7 +51,31 @@ QScrollBar::up-arrow:vertical, QScrollBar::down-arrow:vertical {
 QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }
 )";
 
+// Styles such as Fusion light a menu bar's entry only while its menu is open (sunken), which
+// leaves the keyboard's place in the bar unseen; lit as an open one, it shows.
+class KeyboardMenuBarStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        if (element == CE_MenuBarItem && item && (item->state & State_Selected) && widget && widget->hasFocus()) {
+            QStyleOptionMenuItem lit = *item;
+            lit.state |= State_Sunken;
+            return QProxyStyle::drawControl(element, &lit, painter, widget);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 }  // namespace
+
+QStyle* newMenuBarStyle(QObject* owner) {
+    auto* style = new KeyboardMenuBarStyle;
+    style->setParent(owner);
+    return style;
+}
+
+QColor greyedText() { return QColor(0x80, 0x80, 0x80); }
 
 void applyWindowStyle(QWidget* window, bool darkGround) {
     if (darkGround) {
@@ -58,9 +84,9 @@ void applyWindowStyle(QWidget* window, bool darkGround) {
     }
     // A disabled control reads as the desktop's grey text with its box filled in the face colour.
     QPalette pal = window->palette();
-    pal.setColor(QPalette::Disabled, QPalette::WindowText, QColor(0x80, 0x80, 0x80));
-    pal.setColor(QPalette::Disabled, QPalette::Text, QColor(0x80, 0x80, 0x80));
-    pal.setColor(QPalette::Disabled, QPalette::ButtonText, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::Disabled, QPalette::WindowText, greyedText());
+    pal.setColor(QPalette::Disabled, QPalette::Text, greyedText());
+    pal.setColor(QPalette::Disabled, QPalette::ButtonText, greyedText());
     pal.setColor(QPalette::Disabled, QPalette::Base, QColor(0xC0, 0xC0, 0xC0));
     pal.setColor(QPalette::Disabled, QPalette::Light, QColor(0xFF, 0xFF, 0xFF));
     window->setPalette(pal);

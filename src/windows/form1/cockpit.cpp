@@ -356,6 +356,9 @@ Form1Cockpit Form1Cockpit::build(Form& f, Element& Picture1, Form1Radar& radar, 
     for (int i = 0; i < 3; ++i)
         pointsRows[i]
             ->place(2160, 150 + 270 * i, 1815, 255)
+            // The rows stand on the legend box Shape4, which ends short of their own boxes: in the
+            // substitute face at the panel's 9 points the last letter would cross its border.
+            .setFont("ＭＳ Ｐゴシック", 8.25)
             .setCaption(pointsTexts[i])
             .setForeColor(pointsColors[i])
             .setVisible(false);
