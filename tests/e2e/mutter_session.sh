@@ -63,10 +63,6 @@ import -window root "$out/e2e-mutter_session.png"
 echo "screen: $out/e2e-mutter_session.png"
 
 [ -z "$(focus_changes "$started")" ] || fail "focus changes among the program's own windows: $(focus_changes "$started")"
-# For a person reading the log: how long mutter kept the keyboard away from the program each time.
-echo "keyboard away from the program (ms): $(awk '
-  function stamp() { match($0, /[0-9]+\.[0-9]+/); return substr($0, RSTART, RLENGTH) + 0 }
-  /wl_keyboard@[0-9]+\.leave/ { t = stamp() }
-  /wl_keyboard@[0-9]+\.enter/ && t { printf "%d ", stamp() - t; t = 0 }' "$program_log")"
+keyboard_away
 kill "$pid"
 echo "played on mutter: $scn"

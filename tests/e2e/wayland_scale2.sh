@@ -23,7 +23,6 @@ fail() {
 lines() { if [ -f "$scn" ]; then wc -l < "$scn"; else echo 0; fi; }
 recorded_after() { [ -f "$scn" ] && awk -v n="$1" -v re="$2" 'NR > n && $0 ~ re { found = 1; exit } END { exit !found }' "$scn"; }
 resizes() { grep "^resize " "$scn" | tr '\n' ' ' || true; }
-focus_changes() { sed -n "$(($1 + 1)),\$p" "$scn" | grep -E "^focus (lost|gained)$" | tr '\n' ' ' || true; }
 
 wait_until 90 recorded_after 0 "^expect Form1.menuMode -1$" || fail "no title menu"
 sleep 3
@@ -55,9 +54,6 @@ echo "screen: $out/e2e-wayland_scale2.png"
 
 [ "$(resizes)" = "resize 9960 9330 " ] || fail "resizes after the settings dialog: $(resizes)"
 [ -z "$(focus_changes "$started")" ] || fail "focus changes around the settings dialog: $(focus_changes "$started")"
-echo "keyboard away from the program (ms): $(awk '
-  function stamp() { match($0, /[0-9]+\.[0-9]+/); return substr($0, RSTART, RLENGTH) + 0 }
-  /wl_keyboard@[0-9]+\.leave/ { t = stamp() }
-  /wl_keyboard@[0-9]+\.enter/ && t { printf "%d ", stamp() - t; t = 0 }' "$program_log")"
+keyboard_away
 kill "$pid"
 echo "played on weston at scale 2: $scn"

@@ -130,11 +130,10 @@ gained=$(line_after "$lost" "^focus gained$")
 escape=$(line_after "$gained" "^key 27$")
 back=$(line_after "$escape" "^click Form7.Picture1$")
 [ -n "$lost" ] && [ -n "$gained" ] && [ -n "$escape" ] && [ -n "$back" ] || fail "the recording lacks an event"
-focus_changes() { sed -n "$1,$2p" "$scn" | grep -E "^focus (lost|gained)$" | tr '\n' ' '; }
-[ "$(focus_changes "$started" "$escape")" = "focus lost focus gained " ] ||
-  fail "focus changes during the game: $(focus_changes "$started" "$escape")"
+[ "$(focus_changes $((started - 1)) "$escape")" = "focus lost focus gained " ] ||
+  fail "focus changes during the game: $(focus_changes $((started - 1)) "$escape")"
 # The decoy, the boxes and the farewell are all the program's own windows.
-[ -z "$(focus_changes "$escape" '$')" ] || fail "focus changes among the program's own windows: $(focus_changes "$escape" '$')"
+[ -z "$(focus_changes $((escape - 1)))" ] || fail "focus changes among the program's own windows: $(focus_changes $((escape - 1)))"
 
 # The game paused while the other application had the keyboard and ran again once it came back.
 replay "$lost"
@@ -159,13 +158,9 @@ replay $((back - 1))
 echo "fuel: $fuel_lost at the focus loss and at its return, $fuel_before_escape at Esc," \
   "$fuel_hidden with the decoy up and at the return from it"
 
-# For a person reading the log: how long the program was without weston's keyboard each time it left
-# one of its windows. A loss counts after 150 ms, or, while one of the program's windows is on its
-# way to the screen, once that window has had time to arrive.
-echo "keyboard away from the program (ms): $(awk '
-  function stamp() { match($0, /[0-9]+\.[0-9]+/); return substr($0, RSTART, RLENGTH) + 0 }
-  /wl_keyboard@[0-9]+\.leave/ { t = stamp() }
-  /wl_keyboard@[0-9]+\.enter/ && t { printf "%d ", stamp() - t; t = 0 }' "$program_log")"
+# A loss counts after 150 ms, or, while one of the program's windows comes or goes, once the keyboard
+# has had time to come back to one of ours.
+keyboard_away
 
 "$runner" "$scn" || fail "the replay of $scn failed"
 echo "played on Wayland and replayed: $scn"

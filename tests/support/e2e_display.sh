@@ -22,6 +22,18 @@ groups=()
 scratch=$(mktemp -d)
 program_log="$out/e2e-$(basename "$0" .sh).log"
 
+# focus_changes FROM [TO]: the focus lines of the recording $scn after line FROM, up to line TO (default:
+# its end), on one line.
+focus_changes() { sed -n "$(($1 + 1)),${2:-\$}p" "$scn" | grep -E "^focus (lost|gained)$" | tr '\n' ' ' || true; }
+# keyboard_away: for a person reading a Wayland session's output, how long (ms) the compositor kept the
+# keyboard from the program each time, from the program's protocol log (WAYLAND_DEBUG).
+keyboard_away() {
+  echo "keyboard away from the program (ms): $(awk '
+    function stamp() { match($0, /[0-9]+\.[0-9]+/); return substr($0, RSTART, RLENGTH) + 0 }
+    /wl_keyboard@[0-9]+\.leave/ { t = stamp() }
+    /wl_keyboard@[0-9]+\.enter/ && t { printf "%d ", stamp() - t; t = 0 }' "$program_log")"
+}
+
 # group_alive GROUP: a process of that group is still running (not merely waiting to be reaped).
 group_alive() { ps -e -o pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { found = 1 } END { exit !found }'; }
 

@@ -36,8 +36,6 @@ pids+=($pid)
 # The recording's lines: lines, the number of whole lines so far; recorded_after N REGEX: a line after line N matches.
 lines() { if [ -f "$scn" ]; then wc -l < "$scn"; else echo 0; fi; }
 recorded_after() { [ -f "$scn" ] && awk -v n="$1" -v re="$2" 'NR > n && $0 ~ re { found = 1; exit } END { exit !found }' "$scn"; }
-# focus_changes N: the focus lines recorded after line N, on one line.
-focus_changes() { sed -n "$(($1 + 1)),\$p" "$scn" | grep -E "^focus (lost|gained)$" | tr '\n' ' ' || true; }
 
 # The request box has mutter's keyboard as it maps.
 wait_until 60 eval 'grep -q "set_title(\"お願い\")" "$program_log" || ! kill -0 "$pid" 2> /dev/null' || true
