@@ -22,7 +22,4 @@ python3 "$(dirname "$0")/../support/random_session.py" --seconds "$seconds" --se
   --runner "$runner" --out "$out" --pid "$pid" --window "$win" || status=$?
 # A failing run leaves the program to the test's end, which stops it.
 [ "$status" -eq 0 ] || exit "$status"
-program_status=0
-wait "$pid" || program_status=$?
-if grep -E "Sanitizer|runtime error" "$program_log"; then echo "sanitizer report in $program_log"; exit 1; fi
-[ "$program_status" -eq 0 ] || { echo "the program's exit status: $program_status"; exit 1; }
+ended_cleanly

@@ -20,7 +20,4 @@ env WAYLAND_DISPLAY="$wayland_socket" XDG_RUNTIME_DIR="$wayland_runtime" \
   status=$?
 # A failing run leaves the program to the test's end, which stops it.
 [ "$status" -eq 0 ] || exit "$status"
-program_status=0
-wait "$pid" || program_status=$?
-if grep -E "Sanitizer|runtime error" "$program_log"; then echo "sanitizer report in $program_log"; exit 1; fi
-[ "$program_status" -eq 0 ] || { echo "the program's exit status: $program_status"; exit 1; }
+ended_cleanly

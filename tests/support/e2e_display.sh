@@ -34,6 +34,15 @@ keyboard_away() {
     /wl_keyboard@[0-9]+\.enter/ && t { printf "%d ", stamp() - t; t = 0 }' "$program_log")"
 }
 
+# ended_cleanly: waits for the program ($pid) to end; fails when it ended with a status other than 0 or
+# left a sanitizer report in its output.
+ended_cleanly() {
+  local status=0
+  wait "$pid" || status=$?
+  if grep -E "Sanitizer|runtime error" "$program_log"; then echo "sanitizer report in $program_log"; return 1; fi
+  [ "$status" -eq 0 ] || { echo "the program's exit status: $status"; return 1; }
+}
+
 # group_alive GROUP: a process of that group is still running (not merely waiting to be reaped).
 group_alive() { ps -e -o pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { found = 1 } END { exit !found }'; }
 
