@@ -11,6 +11,11 @@ if [ -z "${DISPLAY_STARTED:-}" ]; then
   exec env DISPLAY_STARTED=1 "$(dirname "${BASH_SOURCE[0]}")/with_display.sh" "$0" "$@"
 fi
 export LC_ALL=C.UTF-8
+# A test has no session bus. Without an address, a library the program uses would start one of its own
+# (D-Bus autolaunch): a forked helper that, forked from the sanitizer build's threads, can hang before its
+# exec, outlive the test and hold the program's single-instance name, so that every later test's program
+# finds "another copy running".
+export DBUS_SESSION_BUS_ADDRESS="${DBUS_SESSION_BUS_ADDRESS:-disabled:}"
 # The sanitizer build checks the real program for leaks on its way out, except
 # inside the system libraries named in the suppressions.
 export LSAN_OPTIONS="suppressions=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
