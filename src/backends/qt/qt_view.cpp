@@ -158,10 +158,8 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     if (!widget || !main || !keysForGame(widget->window())) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     const int code = virtualKeyCode(key->key());
-    auto it = windows_.find(main);
-    if (code == keys::kF10 && key->modifiers() == Qt::NoModifier && it != windows_.end() &&
-        widget->window() == it->second.get()) {
-        auto* bar = qobject_cast<QMenuBar*>(it->second->menuWidget());
+    if (code == keys::kF10 && key->modifiers() == Qt::NoModifier && formOf(widget->window()) == main) {
+        auto* bar = qobject_cast<QMenuBar*>(windows_.at(main)->menuWidget());
         if (bar && bar->isVisible()) {
             if (!key->isAutoRepeat()) tapAlt(widget);
             return true;

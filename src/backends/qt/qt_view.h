@@ -9,8 +9,6 @@
 
 #include <QObject>
 
-class QWidget;
-
 #include <map>
 #include <memory>
 
