@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QFileInfo>
 
 #include <iostream>
 #include <optional>
@@ -31,6 +32,12 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     // trip per frame; sent along with the drawing requests, neither side waits, and the
     // program and the server both spend less. A choice of the user's own stands.
     if (!qEnvironmentVariableIsSet("QT_XCB_NO_MITSHM")) qputenv("QT_XCB_NO_MITSHM", "1");
+    // Without a session bus, libdbus (which SDL and Qt load) would start one of its own through
+    // dbus-launch: a forked child of a threaded process, a daemon left behind and files in the home
+    // folder. No bus is then no bus. Set before any thread can read the environment.
+    if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
+        !QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus").exists())
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
     std::optional<RuntimeFolderForStart> runtimeFolder(std::in_place);
     QApplication qapp(argc, argv);
     runtimeFolder.reset();

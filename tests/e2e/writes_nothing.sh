@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# With a fresh home folder, no sound server and no runtime folder named by the
-# session, a start, a game with its music and an exit through the menu leave
-# the home folder and the temporary folder as they were: neither the program
-# nor its libraries (Qt, the sound libraries) write there.
+# With a fresh home folder, no sound server, no session bus and no runtime
+# folder named by the session, a start, a game with its music and an exit
+# through the menu leave the home folder and the temporary folder as they
+# were: neither the program nor its libraries (Qt, the sound libraries, the
+# D-Bus that SDL loads, which would start a bus of its own) write there.
 set -euo pipefail
 real=$1
 out=$2
@@ -10,7 +11,7 @@ if [ -n "${DISPLAY_STARTED:-}" ]; then
   fresh=$(mktemp -d "$out/e2e-fresh.XXXXXX")
   mkdir -m 700 "$fresh/home" "$fresh/tmp"
   velmora="$fresh/velmora"
-  printf '#!/bin/sh\nexec env -u XDG_RUNTIME_DIR -u PULSE_SERVER HOME="%s" TMPDIR="%s" "%s"\n' \
+  printf '#!/bin/sh\nexec env -u XDG_RUNTIME_DIR -u PULSE_SERVER -u DBUS_SESSION_BUS_ADDRESS HOME="%s" TMPDIR="%s" "%s"\n' \
     "$fresh/home" "$fresh/tmp" "$real" > "$velmora"
   chmod +x "$velmora"
   snapshot() { find "$fresh/home" "$fresh/tmp" -printf '%p %y %s %T@\n' | sort; }
