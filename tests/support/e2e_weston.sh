@@ -88,9 +88,19 @@ read -r weston_x weston_y < <(xwininfo -id "$weston_window" |
   awk '/Absolute upper-left X/ {x = $NF} /Absolute upper-left Y/ {y = $NF} END {print x, y}')
 # The X keyboard goes to weston's window, and so to weston's seat.
 xdotool windowfocus --sync "$weston_window"
+# weston follows the X pointer from where it enters weston's window. A pointer that was inside
+# already when the window was made never entered it: weston keeps its own in its screen's corner,
+# on the panel's launcher, and every click there starts a terminal. Out and back in again.
+read -r screen_w screen_h < <(xdotool getdisplaygeometry)
+xdotool mousemove $((screen_w - 1)) $((screen_h - 1)) sleep 0.2 mousemove $((weston_x + 200)) $((weston_y + 200)) sleep 0.2
 
+# The sanitizer build's leak check at the end would otherwise blame what Mesa's driver, unloaded by then,
+# held (tests/support/keep_loaded.cpp); the sanitizer's own library must come first among those preloaded.
+preload=()
+asan=$(ldd "$velmora" | awk '/libasan/ { print $3 }')
+[ -z "$asan" ] || preload=(LD_PRELOAD="$asan $out/lib/keep-loaded.so")
 # The protocol's keyboard events in the program's output tell, on a failure, where the keyboard went when.
-"${on_wayland[@]}" WAYLAND_DEBUG=client "$velmora" ${velmora_args[@]+"${velmora_args[@]}"} > "$program_log" 2>&1 &
+"${on_wayland[@]}" ${preload[@]+"${preload[@]}"} WAYLAND_DEBUG=client "$velmora" ${velmora_args[@]+"${velmora_args[@]}"} > "$program_log" 2>&1 &
 pid=$!
 pids+=($pid)
 
