@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config python3
-  qt6-base-dev qt6-svg-dev libqt6svg6-dev libgl-dev
+  qt6-base-dev qt6-base-private-dev qt6-svg-dev libqt6svg6-dev libgl-dev
   libfluidsynth-dev libopus-dev libpulse-dev libasound2-dev libxcb1-dev libx11-dev libwayland-dev libsdl2-dev fluid-soundfont-gm timgm6mb-soundfont
   pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon
   fonts-ipafont-gothic fonts-liberation

@@ -3,6 +3,9 @@
 # recorded with --record: in a running game a box that waits for its answer
 # keeps the keyboard, though the game clock gives the main window the focus
 # every second, and Return answers it; the box and its going are no pause.
+# A drag of the main window, or of the version window over it, by the title
+# bar that Qt draws itself is no pause either, though mutter keeps the keyboard
+# for the move and gives it back only a second or two after the release.
 # The monitor is 1800 x 1380 pixels at scale 2, where mutter's logical units
 # are its pixels: the screen size the program reads is still the pixels'.
 set -euo pipefail
@@ -32,6 +35,46 @@ started=$(lines)
 # Past the fuel's fill, so that the game clock runs and gives the main window the focus every second.
 sleep 6
 
+# main_window_at FILE: sets TOP and LEFT, the screen's first light rows and columns of the main window
+# (its title bar, on mutter's dark desktop), which mutter centres across the monitor.
+main_window_at() {
+  light() { convert "$1" -crop "$2" +repage -colorspace gray -threshold 70% txt:- | awk -v xy="$3" '
+    /#FFFFFF/ && !found { split($1, a, /[,:]/); print a[xy]; found = 1 }'; }
+  TOP=$(light "$1" 1x600+900+0 2)
+  [ -n "$TOP" ] || fail "no main window crosses the middle of the screen"
+  LEFT=$(light "$1" "900x1+0+$((TOP + 20))" 1)
+}
+# drag_title X Y NAME: drags the title bar at X,Y 100 pixels to the right in two seconds, as a player
+# does, with the screenshot NAME during the drag; fails unless the press asked mutter for a move and
+# mutter gave the keyboard back after it.
+drag_title() {
+  local moves returns
+  moves=$(grep -c "xdg_toplevel@[0-9]*\.move(" "$program_log" || true)
+  returns=$(grep -c "wl_keyboard@[0-9]*\.enter(" "$program_log" || true)
+  xdotool mousemove "$1" "$2" sleep 0.5 mousedown 1
+  for _ in $(seq 20); do xdotool mousemove_relative 5 0 sleep 0.1; done
+  screen "$out/e2e-mutter_session-$3.png"
+  echo "screen: $out/e2e-mutter_session-$3.png"
+  xdotool mouseup 1
+  [ "$(grep -c "xdg_toplevel@[0-9]*\.move(" "$program_log")" -gt "$moves" ] ||
+    fail "$3: the press asked mutter for no move"
+  wait_until 30 eval '[ "$(grep -c "wl_keyboard@[0-9]*\.enter(" "$program_log")" -gt "$returns" ]' ||
+    fail "$3: mutter did not give the keyboard back after the move"
+}
+screen "$out/e2e-mutter_session-before-drag.png"
+main_window_at "$out/e2e-mutter_session-before-drag.png"
+top=$TOP
+left=$LEFT
+at=$(lines)
+drag_title 900 $((top + 20)) drag
+# Settled, with its title bar lit again; a loss told late shows in the last check, over the whole game.
+sleep 2
+screen "$out/e2e-mutter_session-dragged.png"
+main_window_at "$out/e2e-mutter_session-dragged.png"
+[ "$TOP" -eq "$top" ] && [ "$LEFT" -eq $((left + 100)) ] ||
+  fail "the drag of 100 pixels to the right moved the main window from $left,$top to $LEFT,$TOP"
+[ -z "$(focus_changes "$at")" ] || fail "a drag of the main window by its title bar: $(focus_changes "$at")"
+
 # Delete opens the size box; it stays for some ticks of the clock, then Return answers it.
 at=$(lines)
 boxes_before=$(grep -c 'set_title("\[VELMO\]' "$program_log" || true)
@@ -58,6 +101,9 @@ sleep 2
 press Left
 wait_until 10 recorded_after "$at" "^key 37$" || fail "Left after the version window did not reach the game"
 sleep 1
+# The version window dragged by its title bar.
+drag_title 300 25 version-drag
+sleep 2
 
 import -window root "$out/e2e-mutter_session.png"
 echo "screen: $out/e2e-mutter_session.png"

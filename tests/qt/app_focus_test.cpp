@@ -93,8 +93,9 @@ TEST(AppFocus, ALossWaitsForOneOfOurWindowsOnItsWayAndNoLongerOnceItHasArrived) 
 
 // What came just before the keyboard went decides whether the compositor is only handing it
 // between our own windows: a settings dialog hidden by its OK button (weston gives the main
-// window the keyboard most of a second later). Such a loss waits for the keyboard's return;
-// a plain one does not.
+// window the keyboard most of a second later), or keeping it for a move: a title bar held down
+// (mutter gives the keyboard back after the drag). Such a loss waits for the keyboard's return;
+// a plain one does not, nor one after a click on the frame (its minimize button).
 TEST(AppFocus, ALossWhileOurWindowsChangeHandsWaitsForTheKeyboardsReturn) {
     struct Case {
         const char* before;
@@ -103,6 +104,13 @@ TEST(AppFocus, ALossWhileOurWindowsChangeHandsWaitsForTheKeyboardsReturn) {
     };
     const std::vector<Case> cases = {
         {"a window of ours hidden", [](AppFocus& f) { f.windowHidden(); }, true},
+        {"a press held on a window's frame", [](AppFocus& f) { f.framePressed(); }, true},
+        {"a click on a window's frame",
+         [](AppFocus& f) {
+             f.framePressed();
+             f.buttonReleased();
+         },
+         false},
         {"nothing", [](AppFocus&) {}, false},
     };
     for (const Case& c : cases) {
@@ -125,6 +133,65 @@ TEST(AppFocus, ALossWhileOurWindowsChangeHandsWaitsForTheKeyboardsReturn) {
         // Landed, the hand-over is over: a later loss is another application's.
         focus.changed(false);
         EXPECT_TRUE(heardWithin(heard, 5000)) << c.before << ": a loss after the keyboard came back still waits";
+    }
+}
+
+// mutter keeps the keyboard for as long as the player drags a window by its title bar, and a
+// second or two beyond: far longer than a hand-over, and still bounded.
+TEST(AppFocus, ALossForAMoveWaitsLongerThanAHandOverAndNoLongerThanTheMove) {
+    std::string heard;
+    auto listen = [&heard](AppFocus& focus) {
+        focus.onLost = [&heard] { heard += "lost "; };
+        focus.onGained = [&heard] { heard += "gained "; };
+    };
+    {
+        AppFocus focus(50, 200, 10000);
+        listen(focus);
+        focus.framePressed();
+        focus.changed(false);
+        QTest::qWait(800);
+        EXPECT_EQ(heard, "") << "a loss for a move counted after the hand-over time";
+        focus.changed(true);  // dropped: mutter gives the keyboard back
+        QTest::qWait(100);
+        EXPECT_EQ(heard, "");
+    }
+    heard.clear();
+    {
+        // A press on the title bar of another of our windows moves the keyboard to it first.
+        AppFocus focus(50, 200, 10000);
+        listen(focus);
+        focus.framePressed();
+        focus.changed(false);
+        focus.changed(true);
+        focus.changed(false);  // the move
+        QTest::qWait(800);
+        EXPECT_EQ(heard, "") << "the keyboard's move to the pressed window ended the move";
+        focus.changed(true);
+        QTest::qWait(100);
+        EXPECT_EQ(heard, "");
+    }
+    heard.clear();
+    {
+        // The keyboard went long after the press (the button is held while nothing moves): another
+        // application's.
+        AppFocus focus(50, 200, 10000);
+        listen(focus);
+        focus.framePressed();
+        QTest::qWait(400);
+        focus.changed(false);
+        EXPECT_TRUE(heardWithin(heard, 5000)) << "a loss long after a press on the frame waited for a move";
+    }
+    heard.clear();
+    {
+        // A keyboard that never comes back is a loss after all, once the move time has passed.
+        AppFocus focus(50, 200, 3000);
+        listen(focus);
+        focus.framePressed();
+        focus.changed(false);
+        QTest::qWait(600);
+        EXPECT_EQ(heard, "");
+        EXPECT_TRUE(heardWithin(heard, 10000)) << "a loss for a move that never ended was never told";
+        EXPECT_EQ(heard, "lost ");
     }
 }
 

@@ -9,7 +9,15 @@
 // (or a slow compositor) can take the better part of a second to do. Such a
 // loss counts only if the keyboard has not come back to one of ours within
 // the hand-over time.
+// A loss that comes while the player holds a button down on the frame of one
+// of our windows (its title bar or edges) is the compositor's: mutter keeps
+// the keyboard for the whole move or resize and gives it back a second or two
+// after the release. Such a loss counts only if the keyboard has not come back
+// within the move time: 10 s by default, a drag of a few seconds and mutter's
+// return with room to spare; a keyboard still away by then went to another
+// application, and the game hears of it that late.
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
@@ -19,7 +27,7 @@ namespace velmora {
 
 class AppFocus : public QObject {
 public:
-    explicit AppFocus(int settleMs = 150, int handOverMs = 3000);
+    explicit AppFocus(int settleMs = 150, int handOverMs = 3000, int moveMs = 10000);
 
     // The application became active (true) or inactive (false).
     void changed(bool active);
@@ -27,6 +35,9 @@ public:
     void windowShown() { handOver(); }
     void windowHidden() { handOver(); }
     void windowActivated();
+    // A button went down on the frame of one of our windows / a button came up.
+    void framePressed();
+    void buttonReleased() { framePressed_ = QDeadlineTimer(); }
 
     std::function<void()> onLost;
     std::function<void()> onGained;
@@ -34,11 +45,18 @@ public:
 private:
     void handOver();
     bool handingOver() const { return !handingOver_.hasExpired(); }
+    // The longest a loss heard now may last and still be no loss.
+    int lossWait() const;
 
     int settleMs_;
     int handOverMs_;
+    int moveMs_;
     QTimer settle_;
     QDeadlineTimer handingOver_;  // until when a window of ours is changing hands; expired when none is
+    // Until when a loss is the compositor's taking the keyboard for a press on a frame, still held;
+    // expired when there is none.
+    QDeadlineTimer framePressed_;
+    QElapsedTimer away_;  // since the last loss
 };
 
 }  // namespace velmora

@@ -53,6 +53,9 @@ QtView::QtView(App& app)
     QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
         if (s == Qt::ApplicationActive || s == Qt::ApplicationInactive) focus_.changed(s == Qt::ApplicationActive);
     });
+    // A drag of one of our windows by its frame, which the compositor may take the keyboard for.
+    frames_.onPressed = [this] { focus_.framePressed(); };
+    frames_.onReleased = [this] { focus_.buttonReleased(); };
     // The controller's buttons are keys of the main window: they act while it has the keyboard.
     controller_.onPress = [this](int code) {
         if (mainWindowActive()) controllerPress(code);

@@ -4,6 +4,7 @@
 // focus reported.
 #include "backends/qt/app_focus.h"
 #include "backends/qt/destroyed_windows.h"
+#include "backends/qt/frame_presses.h"
 #include "backends/qt/game_controller.h"
 #include "backends/qt/held_keys.h"
 
@@ -47,6 +48,7 @@ private:
     HeldKeys held_;
     GameController controller_;
     DestroyedWindows destroyed_;
+    FramePresses frames_;
     bool tappingAlt_ = false;
 };
 
