@@ -94,8 +94,9 @@ xdotool windowfocus --sync "$weston_window"
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 xdotool mousemove $((screen_w - 1)) $((screen_h - 1)) sleep 0.2 mousemove $((weston_x + 200)) $((weston_y + 200)) sleep 0.2
 
-# The sanitizer build's leak check at the end would otherwise blame what Mesa's driver, unloaded by then,
-# held (tests/support/keep_loaded.cpp); the sanitizer's own library must come first among those preloaded.
+# With the sanitizers the program keeps its libraries loaded to its end (tests/support/keep_loaded.cpp):
+# the leak check would otherwise blame it for what Mesa's driver, unloaded by then, held. The sanitizer's
+# own library must come first among those preloaded.
 preload=()
 asan=$(ldd "$velmora" | awk '/libasan/ { print $3 }')
 [ -z "$asan" ] || preload=(LD_PRELOAD="$asan $out/lib/keep-loaded.so")
