@@ -144,31 +144,26 @@ TEST(AppFocus, ALossForAMoveWaitsLongerThanAHandOverAndNoLongerThanTheMove) {
         focus.onLost = [&heard] { heard += "lost "; };
         focus.onGained = [&heard] { heard += "gained "; };
     };
-    {
+    struct Move {
+        const char* fault;
+        bool viaAnotherWindow;  // a press on the title bar of another of our windows moves the keyboard to it first
+    };
+    for (const Move& m : {Move{"a loss for a move counted after the hand-over time", false},
+                          Move{"the keyboard's move to the pressed window ended the move", true}}) {
+        heard.clear();
         AppFocus focus(50, 200, 10000);
         listen(focus);
         focus.framePressed();
-        focus.changed(false);
-        QTest::qWait(800);
-        EXPECT_EQ(heard, "") << "a loss for a move counted after the hand-over time";
-        focus.changed(true);  // dropped: mutter gives the keyboard back
-        QTest::qWait(100);
-        EXPECT_EQ(heard, "");
-    }
-    heard.clear();
-    {
-        // A press on the title bar of another of our windows moves the keyboard to it first.
-        AppFocus focus(50, 200, 10000);
-        listen(focus);
-        focus.framePressed();
-        focus.changed(false);
-        focus.changed(true);
+        if (m.viaAnotherWindow) {
+            focus.changed(false);
+            focus.changed(true);
+        }
         focus.changed(false);  // the move
         QTest::qWait(800);
-        EXPECT_EQ(heard, "") << "the keyboard's move to the pressed window ended the move";
-        focus.changed(true);
+        EXPECT_EQ(heard, "") << m.fault;
+        focus.changed(true);  // dropped: mutter gives the keyboard back
         QTest::qWait(100);
-        EXPECT_EQ(heard, "");
+        EXPECT_EQ(heard, "") << m.fault;
     }
     heard.clear();
     {
