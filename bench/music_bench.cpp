@@ -3,7 +3,7 @@
 // programs on every core, and the time after it, when nothing plays. Prints
 // figures; run it next to a sound server (bench/music.sh does).
 //   music_bench FOLDER_OF_TUNES SECONDS [BUSY_PROGRAMS]
-#include "backends/qt/fluid_music.h"
+#include "backends/qt/sound/fluid_music.h"
 #include "windows/sound_object.h"
 
 #include "../tests/support/busy_programs.h"

@@ -1,7 +1,7 @@
 // How long the real window takes to show a new log line once the log holds
 // its full 5,000 lines. Every line differs from the last, as in a real run, so
 // the box has something new to show each time.
-#include "backends/qt/form_window.h"
+#include "backends/qt/view/form_window.h"
 #include "log/event_log.h"
 #include "tools/scenario/session.h"
 #include "windows/form1.h"

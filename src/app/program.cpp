@@ -1,13 +1,13 @@
 #include "app/program.h"
 
-#include "backends/qt/artwork.h"
-#include "backends/qt/event_order.h"
-#include "backends/qt/fluid_music.h"
-#include "backends/qt/late_music.h"
-#include "backends/qt/qt_services.h"
-#include "backends/qt/qt_view.h"
-#include "backends/qt/runtime_folder.h"
-#include "backends/qt/warm_up.h"
+#include "backends/qt/view/artwork.h"
+#include "backends/qt/services/game_time_input.h"
+#include "backends/qt/sound/fluid_music.h"
+#include "backends/qt/sound/late_music.h"
+#include "backends/qt/services/qt_services.h"
+#include "backends/qt/services/qt_view.h"
+#include "backends/qt/desktop/runtime_folder.h"
+#include "backends/qt/view/font_and_icon_warm_up.h"
 #include "context/app.h"
 #include "record/recorded_session.h"
 #include "record/recording_file.h"
@@ -80,7 +80,7 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     system.onEnd = [&scheduler] { scheduler.stopAll(); };
     QtView view(app);
     if (recorded) recorded->recorder().attach(app, clock.now());
-    EventOrder order(app, scheduler, recorded ? &recorded->recorder() : nullptr);
+    GameTimeInput order(app, scheduler, recorded ? &recorded->recorder() : nullptr);
     if (beforeLoad) beforeLoad(app);
     order.load();
     if (!app.ended()) QApplication::exec();

@@ -1,6 +1,6 @@
 // The application's focus as the game hears of it: another application's
 // activation, not a move between two of our own windows.
-#include "backends/qt/app_focus.h"
+#include "backends/qt/desktop/app_focus.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
 // The artwork's pixmaps at the device pixel ratios of real screens.
-#include "backends/qt/artwork.h"
+#include "backends/qt/view/artwork.h"
 
 #include <QPixmap>
 

@@ -2,10 +2,10 @@
 // it is drawn on, at the font sizes the view chooses. The Debian faces are wider than the faces the boxes were
 // laid out for, so a caption that fits on paper may be cut or wrapped here.
 // Run once at device pixel ratio 1 and once at 2 (QT_SCALE_FACTOR).
-#include "backends/qt/form_window.h"
-#include "backends/qt/log_view.h"
-#include "backends/qt/panel_widget.h"
-#include "backends/qt/qt_fonts.h"
+#include "backends/qt/view/form_window.h"
+#include "backends/qt/view/log_view.h"
+#include "backends/qt/view/panel_widget.h"
+#include "backends/qt/view/qt_fonts.h"
 #include "backends/virtual/virtual_services.h"
 #include "context/app.h"
 #include "game/level_table.h"

@@ -1,7 +1,7 @@
 // Held keys in the real window, in virtual time: each held arrow and Space
 // repeats on its own at the desktop's delay and rate, whatever else is
 // pressed, until it is released or stops reaching the game.
-#include "backends/qt/held_keys.h"
+#include "backends/qt/input/held_keys.h"
 #include "backends/virtual/virtual_scheduler.h"
 #include "platform/key_codes.h"
 

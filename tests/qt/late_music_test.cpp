@@ -1,7 +1,7 @@
 // The music player made late: the sound objects get their tracks at once,
 // the player comes when the event loop first waits (or at the first use of a
 // track), exactly once, and every track then behaves as the real player's.
-#include "backends/qt/late_music.h"
+#include "backends/qt/sound/late_music.h"
 #include "backends/virtual/virtual_services.h"
 
 #include <QEventLoop>

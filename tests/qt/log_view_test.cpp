@@ -1,7 +1,7 @@
 // The event log's box in the real main window, on Qt's offscreen platform: the
 // lines it keeps, what it paints, and what the player can do with it held and free.
-#include "backends/qt/form_window.h"
-#include "backends/qt/log_view.h"
+#include "backends/qt/view/form_window.h"
+#include "backends/qt/view/log_view.h"
 #include "log/event_log.h"
 #include "offscreen_game.h"
 #include "windows/form1.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The game on the virtual services, every window it creates drawn by the real
 // view on Qt's offscreen platform.
-#include "backends/qt/form_window.h"
+#include "backends/qt/view/form_window.h"
 #include "backends/virtual/virtual_services.h"
 #include "context/app.h"
 #include "wiring/wiring.h"

@@ -2,7 +2,7 @@
 // order as virtual time, none dropped when the event loop falls behind, none
 // made up for a time the process did not run, and a clock that reads game time
 // and the stalls that game time skips.
-#include "backends/qt/qt_services.h"
+#include "backends/qt/services/qt_services.h"
 #include "backends/virtual/virtual_scheduler.h"
 
 #include <QCoreApplication>

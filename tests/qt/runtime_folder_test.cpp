@@ -1,7 +1,7 @@
 // The runtime folder Qt is shown while it starts: the session's when it is
 // ours alone, else one of ours that Qt accepts as it is, and afterwards the
 // environment as it was.
-#include "backends/qt/runtime_folder.h"
+#include "backends/qt/desktop/runtime_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // Another copy is a process of the same user: a name squatted by another
 // local user neither stops the game nor hides a real second copy.
-#include "backends/qt/single_instance.h"
+#include "backends/qt/desktop/single_instance.h"
 
 #include <QCoreApplication>
 

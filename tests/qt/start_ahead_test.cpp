@@ -3,9 +3,9 @@
 // ones made at once, and are all there the moment the window is needed;
 // pictures drawn on the drawing thread have the pixels of those drawn on the
 // window thread.
-#include "backends/qt/artwork.h"
-#include "backends/qt/form_window.h"
-#include "backends/qt/log_view.h"
+#include "backends/qt/view/artwork.h"
+#include "backends/qt/view/form_window.h"
+#include "backends/qt/view/log_view.h"
 #include "context/app.h"
 #include "log/event_log.h"
 #include "offscreen_game.h"

@@ -1,6 +1,6 @@
 // The real music player on FluidSynth, rendering into the silent sink so the
 // tests make no noise and behave the same with or without a sound device.
-#include "backends/qt/fluid_music.h"
+#include "backends/qt/sound/fluid_music.h"
 #include "windows/sound_object.h"
 
 #include "../support/midi_writer.h"

@@ -1,7 +1,7 @@
 // The game's own tunes through the real sound layer with the system's
 // General MIDI SoundFont, rendered as fast as the machine can: how loud they
 // are, and how quickly a close silences them.
-#include "backends/qt/fluid_music.h"
+#include "backends/qt/sound/fluid_music.h"
 #include "platform/midi_file.h"
 #include "windows/sound_object.h"
 

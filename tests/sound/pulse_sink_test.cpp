@@ -2,7 +2,7 @@
 // with_pulse_server.sh: the server directly, and ALSA by way of its pulse
 // plugin, which plays as a sound card does. A writer thread feeds each a tone,
 // as the music's output thread does, and turns it loud on cue.
-#include "backends/qt/audio_sink.h"
+#include "backends/qt/sound/audio_sink.h"
 
 #include "monitor_recorder.h"
 

@@ -1,6 +1,6 @@
 // The real sound layer through a real PulseAudio server: a private one with a
 // null sink (started by with_pulse_server.sh), whose monitor is recorded.
-#include "backends/qt/fluid_music.h"
+#include "backends/qt/sound/fluid_music.h"
 #include "windows/sound_object.h"
 
 #include "../support/busy_programs.h"

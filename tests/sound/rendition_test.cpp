@@ -1,8 +1,8 @@
 // A rendition gives back what was rendered into it: in place, at its level,
 // with nothing added, and as much of it as is there while it grows.
-#include "backends/qt/rendition.h"
+#include "backends/qt/sound/rendition.h"
 
-#include "backends/qt/audio_sink.h"
+#include "backends/qt/sound/audio_sink.h"
 
 #include <gtest/gtest.h>
 

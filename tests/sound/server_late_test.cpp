@@ -2,7 +2,7 @@
 // (run by pulse_late.sh, which starts its private server, or lets a stopped
 // one go on, once the test plays a tune in silence): the music plays in silence until then, and
 // is heard soon after the server is there.
-#include "backends/qt/fluid_music.h"
+#include "backends/qt/sound/fluid_music.h"
 #include "windows/sound_object.h"
 
 #include "monitor_recorder.h"

@@ -2,7 +2,7 @@
 // (run by pulse_restart.sh, which stops its private server once the tune is
 // heard and starts it again a second later): the music goes on in silence, then on
 // the server again by itself.
-#include "backends/qt/fluid_music.h"
+#include "backends/qt/sound/fluid_music.h"
 #include "windows/sound_object.h"
 
 #include "script_steps.h"

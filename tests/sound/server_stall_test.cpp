@@ -2,7 +2,7 @@
 // (run by pulse_stall.sh, which stops its private server once the tune plays
 // and lets it go on only after the test, or a minute later): the player's end
 // does not wait on it.
-#include "backends/qt/fluid_music.h"
+#include "backends/qt/sound/fluid_music.h"
 #include "windows/sound_object.h"
 
 #include "script_steps.h"

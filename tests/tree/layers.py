@@ -21,7 +21,11 @@ LAYERS = [
     ["sound"],       # the sound switch
     ["wiring"],      # every event connected to its handler
     ["backends/virtual"],
-    ["backends/qt"],
+    # The real window's rooms: sound, the desktop and input know nothing of each other;
+    # the view may ask the desktop; the program's services hold them all together.
+    ["backends/qt/sound", "backends/qt/desktop", "backends/qt/input"],
+    ["backends/qt/view"],
+    ["backends/qt/services"],
     ["record"],
     ["tools"],
     ["app"],

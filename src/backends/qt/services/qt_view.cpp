@@ -1,0 +1,180 @@
+#include "backends/qt/services/qt_view.h"
+
+#include "backends/qt/input/desktop_repeat.h"
+#include "backends/qt/view/form_window.h"
+#include "backends/qt/input/qt_key_codes.h"
+#include "context/app.h"
+#include "windows/form1.h"
+#include "windows/form1/menus.h"
+#include "platform/key_codes.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QShortcutEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace velmora {
+
+QtView::QtView(App& app)
+    : app_(app), held_(app.scheduler(), desktopRepeat(), [this](int code) { return app_.keyDown(code); }) {
+    app_.onFormCreated = [this](Form& f) {
+        auto window = std::make_unique<FormWindow>(app_, f, FormWindow::Build::InSlices);
+        // The dialogs belong to the main window, which always comes first.
+        Form* main = app_.loadedForm("Form1");
+        if (f.fixedSize() && main && main != &f) window->setOwner(windows_.at(main).get());
+        window->onFocusRequested = [this, &f] { keyboardWanted_ = &f; };
+        windows_[&f] = std::move(window);
+    };
+    // A form may go while its own window is handling the close box: let Qt delete the window later.
+    app_.onFormDestroyed = [this](Form& f) {
+        auto it = windows_.find(&f);
+        if (it == windows_.end()) return;
+        if (keyboardWanted_ == &f) keyboardWanted_ = nullptr;
+        it->second->detach();
+        it->second.release()->deleteLater();
+        windows_.erase(it);
+    };
+    // A window destroyed under the program was closed by the window system, as its close box does.
+    destroyed_.onDestroyed = [this](WId id) {
+        for (auto& [form, window] : windows_) {
+            if (window->internalWinId() != id) continue;
+            Form* closed = form;
+            QTimer::singleShot(0, window.get(), [this, closed] {
+                if (!app_.ended() && windows_.count(closed)) app_.closeBox(*closed);
+            });
+        }
+    };
+    qApp->installEventFilter(this);
+    // Focus is the application's: another program was activated, not one of our own windows or boxes.
+    focus_.onLost = [this] { app_.focusLost(); };
+    focus_.onGained = [this] { app_.focusGained(); };
+    QObject::connect(qApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState s) {
+        if (s == Qt::ApplicationActive || s == Qt::ApplicationInactive) focus_.changed(s == Qt::ApplicationActive);
+    });
+    // A drag of one of our windows by its frame, which the compositor may take the keyboard for.
+    frames_.onPressed = [this] { focus_.framePressed(); };
+    frames_.onReleased = [this] { focus_.buttonReleased(); };
+    // The controller's buttons are keys of the main window: they act while it has the keyboard.
+    controller_.onPress = [this](int code) {
+        if (mainWindowActive()) controllerPress(code);
+    };
+    controller_.onRelease = [this](int code) { held_.release(code); };
+}
+
+QtView::~QtView() {
+    qApp->removeEventFilter(this);
+    app_.onFormCreated = nullptr;
+    app_.onFormDestroyed = nullptr;
+}
+
+bool QtView::mainWindowActive() const {
+    auto it = windows_.find(app_.loadedForm("Form1"));
+    return it != windows_.end() && QApplication::activeWindow() == it->second.get();
+}
+
+Form* QtView::formOf(const QWidget* window) const {
+    for (auto& [form, w] : windows_)
+        if (w.get() == window) return form;
+    return nullptr;
+}
+
+bool QtView::keysForGame(const QWidget* window) const {
+    Form* main = app_.loadedForm("Form1");
+    Form* form = formOf(window);
+    if (!main || !form) return false;
+    if (form == main) return true;
+    return keyboardWanted_ == main && !windows_.at(form)->takesKeys();
+}
+
+bool QtView::isOurWindow(const QWidget* widget) {
+    // Menus and tool tips take no keyboard of their own.
+    return widget && widget->isWindow() && (widget->windowType() == Qt::Window || widget->windowType() == Qt::Dialog);
+}
+
+void QtView::controllerPress(int code) {
+    // Start pauses a game as F8 does, through its menu entry; where there is no game to pause it
+    // chooses, as Enter does, so that the pad alone gets from the title menu into a game.
+    if (code != keys::kF8) held_.press(code);
+    else if (app_.form1().menus.St1.Enabled()) app_.shortcut("F8");
+    else held_.press(keys::kEnter);
+}
+
+void QtView::tapAlt(QWidget* focus) {
+    // F10 is the desktop's other key for the menu bar's keyboard mode, which Qt's menu bar enters
+    // and leaves only on a lone Alt tap in its window: F10 is handed to it as one, which the game
+    // does not see.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier);
+    tappingAlt_ = true;
+    QCoreApplication::sendEvent(focus, &press);
+    QCoreApplication::sendEvent(focus, &release);
+    tappingAlt_ = false;
+}
+
+bool QtView::eventFilter(QObject* watched, QEvent* event) {
+    if (tappingAlt_) return false;
+    if (event->type() == QEvent::KeyRelease) {
+        // Released wherever the keyboard has gone meanwhile.
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) held_.keyUp(virtualKeyCode(key->key()), key->timestamp());
+        return false;
+    }
+    if (event->type() == QEvent::WindowDeactivate) {
+        // Another window has the keyboard (ours or another program's): its key releases may never come here.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        auto it = windows_.find(app_.loadedForm("Form1"));
+        if (widget && it != windows_.end() && widget->window() == it->second.get()) held_.releaseAll();
+        return false;
+    }
+    if (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::WindowActivate) {
+        // Our windows and boxes coming, going and taking the keyboard.
+        if (isOurWindow(qobject_cast<QWidget*>(watched))) {
+            if (event->type() == QEvent::Show)
+                focus_.windowShown();
+            else if (event->type() == QEvent::Hide)
+                focus_.windowHidden();
+            else
+                focus_.windowActivated();
+        }
+        return false;
+    }
+    if (event->type() == QEvent::MouseButtonPress) {
+        // A click chooses the window the player works in.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget)
+            if (Form* form = formOf(widget->window())) keyboardWanted_ = form;
+        return false;
+    }
+    if (event->type() == QEvent::Shortcut && !app_.ended()) {
+        // The menu shortcuts go to the game as such, not as clicks on their entries.
+        const QKeyCombination key = static_cast<QShortcutEvent*>(event)->key()[0];
+        const int code = key.keyboardModifiers() == Qt::NoModifier ? virtualKeyCode(key.key()) : 0;
+        if (code != keys::kF1 && code != keys::kF8) return false;
+        app_.shortcut(code == keys::kF1 ? "F1" : "F8");
+        return true;
+    }
+    if (event->type() != QEvent::KeyPress || app_.ended()) return false;
+    auto* widget = qobject_cast<QWidget*>(watched);
+    Form* main = app_.loadedForm("Form1");
+    if (!widget || !main || !keysForGame(widget->window())) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    const int code = virtualKeyCode(key->key());
+    if (code == keys::kF10 && key->modifiers() == Qt::NoModifier && formOf(widget->window()) == main) {
+        auto* bar = qobject_cast<QMenuBar*>(windows_.at(main)->menuWidget());
+        if (bar && bar->isVisible()) {
+            if (!key->isAutoRepeat()) tapAlt(widget);
+            return true;
+        }
+    }
+    // The menu bar, opened from the keyboard (Alt, F10), keeps the keys that move through it.
+    if (qobject_cast<QMenuBar*>(widget)) return false;
+    // F1 and F8 belong to their menu entries.
+    if (code == 0 || code == keys::kF1 || code == keys::kF8) return false;
+    // The desktop's own repeats of a key the window repeats itself would count twice.
+    if (key->isAutoRepeat() && held_.holds(code)) return true;
+    return held_.keyDown(code, key->timestamp());
+}
+
+}  // namespace velmora
