@@ -1,13 +1,13 @@
 #include "game/levels.h"
 
 #include "context/app.h"
-#include "windows/level_table.h"
 #include "game/number_text.h"
 #include "windows/form1.h"
 #include "windows/form1/level.h"
 #include "windows/form1/slots.h"
 #include "windows/form1/strip.h"
 #include "windows/form1/timers.h"
+#include "windows/level_table.h"
 
 #include <cstdint>
 #include <string>

@@ -52,12 +52,12 @@ static_assert([] {
     return true;
 }());
 
-// The level whose top `nextLevelScore` is: the level in play, and what the instruments and
-// the drops go by. Two scores differ from the level panel: one exactly on a threshold already
-// counts toward the next top, so it plays by the next level while the panel shows the lower
-// one; and past the last threshold `nextLevelScore` keeps that last top, so the top level
-// plays by the level below it. 0 while `nextLevelScore` is no level's top (before the first
-// game has set it).
+// The level whose top `nextLevelScore` is: the level in play, which the instruments and the
+// drops go by. It differs from the level the panel shows in two cases: a score exactly on a
+// threshold already counts toward the next top, so it plays by the next level while the panel
+// still shows the lower one; and past the last threshold `nextLevelScore` keeps that last top,
+// so the top level plays by the one below it. 0 while `nextLevelScore` is no level's top
+// (before the first game has set it).
 constexpr int levelEndingAt(std::int32_t nextLevelScore) {
     for (int n = 1; n <= kLevelCount; ++n)
         if (levelTop(n) == nextLevelScore) return n;
