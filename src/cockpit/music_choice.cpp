@@ -4,6 +4,7 @@
 #include "windows/form1.h"
 #include "windows/form1/others.h"
 #include "windows/form1/strip.h"
+#include "windows/level_table.h"
 
 namespace velmora {
 
@@ -31,9 +32,10 @@ void playOnly(Form1& f, SoundObject& track) {
 
 }  // namespace
 
+// The track for high scores from the top of level 6 on.
 void MusicByScore(App& app) {
     Form1& f = app.form1();
-    playOnly(f, strictNumber(f.strip.Label12.Caption()) < 95000 ? f.OLE1 : f.OLE6);
+    playOnly(f, strictNumber(f.strip.Label12.Caption()) < levelTop(6) ? f.OLE1 : f.OLE6);
 }
 
 void MusicLowFuel(App& app) {

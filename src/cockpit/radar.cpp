@@ -6,6 +6,7 @@
 #include "windows/form1/level.h"
 #include "windows/form1/radar.h"
 #include "windows/form1/ship.h"
+#include "windows/level_table.h"
 
 namespace velmora {
 
@@ -30,13 +31,14 @@ void showStar(Form1& f) {
 
 void RadarPosition(App& app) {
     Form1& f = app.form1();
-    switch (f.nextLevelScore) {
-        case 10000: showStar(f); break;
-        case 20000: case 35000: case 50000: case 70000: case 95000: case 120000: case 150000: trackShip(f); break;
-        default: break;
-    }
-    // Past the last level the radar keeps tracking, whatever the level value says.
-    if (f.level.Label60.Caption() == "Next: -None-") trackShip(f);
+    // Before a game has set the level the radar keeps what it shows.
+    const int level = levelEndingAt(f.nextLevelScore);
+    if (level == 1)
+        showStar(f);
+    else if (level > 1)
+        trackShip(f);
+    // Past the last threshold the radar keeps tracking, whatever the level value says.
+    if (f.level.Label60.Caption() == nextCaption(kLevelCount)) trackShip(f);
 }
 
 void RadarNoise(App& app) {

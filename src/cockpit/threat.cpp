@@ -14,8 +14,10 @@
 #include "windows/form1/slots.h"
 #include "windows/form1/sprites.h"
 #include "windows/form1/status_lamps.h"
+#include "windows/level_table.h"
 
 #include <cmath>
+#include <iterator>
 
 namespace velmora {
 
@@ -26,16 +28,11 @@ constexpr Color kPanelLampDim = 0x008080;
 constexpr Color kRaysInPlay = 0x80FF80;
 constexpr Color kRaysLockOn = 0x00FFFF;
 
-// The attack pressure of each level: the largest rise of the threat in one second.
-double incrementFactor(std::int32_t nextLevelScore) {
-    switch (nextLevelScore) {
-        case 20000: case 35000: case 50000: return 7.5;
-        case 70000: return 10;
-        case 95000: case 120000: return 12.5;
-        case 150000: return 15;
-        default: return 0;
-    }
-}
+// The attack pressure by the level in play: the largest rise of the threat in one second.
+// None before a game has set the level (0) and none in the first; the top level plays by
+// the one below it and has no factor of its own.
+constexpr double kIncrementFactors[] = {0, 0, 7.5, 7.5, 7.5, 10, 12.5, 12.5, 15};
+static_assert(std::size(kIncrementFactors) == kLevelCount, "one factor for each level in play");
 
 double threatValue(const Form1& f) { return strictNumber(f.radar.Label35.Caption()); }
 
@@ -163,17 +160,18 @@ void threatPictureAndBars(Form1& f, double v) {
 
 void ThreatIncrement(App& app) {
     Form1& f = app.form1();
+    const int level = levelEndingAt(f.nextLevelScore);
     app.random().reseed();
     if (threatValue(f) <= 100) {
-        double factor = incrementFactor(f.nextLevelScore);
+        double factor = kIncrementFactors[level];
         if (factor > 0) {
             f.threatIncrement = app.random().next() * static_cast<float>(factor);
             setThreat(f, threatValue(f) + std::round(f.threatIncrement * 10.0) / 10);
         }
-        if (factor > 0 || f.nextLevelScore == 10000) f.statusLamps.Image24.showPictureOf(f.cockpit.Image31[0]);
+        if (factor > 0 || level == 1) f.statusLamps.Image24.showPictureOf(f.cockpit.Image31[0]);
     }
     // Before the first level is set the corner attackers stand ready all the same.
-    if (f.nextLevelScore != 10000) {
+    if (level != 1) {
         f.sprites.Image71[0].setVisible(true);
         f.sprites.Image71[1].setVisible(true);
     }

@@ -12,8 +12,9 @@
 #include "windows/form1/others.h"
 #include "windows/form1/timers.h"
 #include "windows/form2.h"
+#include "windows/level_table.h"
 
-#include <map>
+#include <optional>
 #include <string>
 
 namespace velmora {
@@ -37,17 +38,23 @@ void OpenSettings(App& app) {
     app.form2().show();
 }
 
+namespace {
+
+// The level the level panel's "Next:" text belongs to: 0 outside a game, none for a text
+// no level writes.
+std::optional<int> levelShown(const std::string& nextText) {
+    if (nextText == kRestingNextCaption) return 0;
+    for (int n = 1; n <= kLevelCount; ++n)
+        if (nextText == nextCaption(n)) return n;
+    return std::nullopt;
+}
+
+}  // namespace
+
 void Command6_Click(App& app) {
-    static const std::map<std::string, std::string> levels{
-        {"Next: 000000", "Level: 0"}, {"Next: 010000", "Level: 1"}, {"Next: 020000", "Level: 2"},
-        {"Next: 035000", "Level: 3"}, {"Next: 050000", "Level: 4"}, {"Next: 070000", "Level: 5"},
-        {"Next: 095000", "Level: 6"}, {"Next: 120000", "Level: 7"}, {"Next: 150000", "Level: 8"},
-        {"Next: -None-", "Level: 9"},
-    };
     Form2& d = app.form2();
     d.Command2.setEnabled(true);
-    auto it = levels.find(app.form1().level.Label60.Caption());
-    if (it != levels.end()) d.Label4.setCaption(it->second);
+    if (auto n = levelShown(app.form1().level.Label60.Caption())) d.Label4.setCaption("Level: " + std::to_string(*n));
 }
 
 void Command1_Click(App& app) {

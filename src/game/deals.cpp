@@ -6,10 +6,10 @@
 #include "windows/form1/slots.h"
 #include "windows/form1/sprites.h"
 #include "windows/form1/timers.h"
+#include "windows/level_table.h"
 
 #include <array>
 #include <cmath>
-#include <cstdint>
 #include <vector>
 
 namespace velmora {
@@ -89,27 +89,28 @@ struct Drop {
 // Either power item, each on a fresh draw of its own after a reseed.
 constexpr int kEitherPowerItem = -1;
 
-// What a deal may drop, by the level the next threshold stands for: the chances grow with
-// the level. The draws of a row are made in its order, after the item placed by the one before.
+// What a deal may drop, by the level in play: nothing in the first, and chances that grow
+// with the level; the top level plays by the one below it. The draws of a row are made in its
+// order, after the item placed by the one before.
 struct DropsAt {
-    std::int32_t nextLevelScore;
+    int level;
     std::vector<Drop> fuel, power;
 };
 const std::vector<DropsAt>& dropTable() {
     static const std::vector<DropsAt> table{
-        {20000, {{kAbove, 0.85f, kTenMarkItem}}, {}},
-        {35000, {{kAbove, 0.85f, kTenMarkItem}}, {}},
-        {50000, {{kAbove, 0.75f, kTenMarkItem}}, {}},
-        {70000,
+        {2, {{kAbove, 0.85f, kTenMarkItem}}, {}},
+        {3, {{kAbove, 0.85f, kTenMarkItem}}, {}},
+        {4, {{kAbove, 0.75f, kTenMarkItem}}, {}},
+        {5,
          {{kAbove, 0.75f, kTenMarkItem}, {kBelow, 0.1f, kTwentyMarkItem}},
          {{kAbove, 0.95f, kSecondPowerItem}, {kBelow, 0.1f, kHarmfulPowerItem}}},
-        {95000,
+        {6,
          {{kAbove, 0.9f, kTenMarkItem}, {kBelow, 0.15f, kTwentyMarkItem}},
          {{kAbove, 0.9f, kSecondPowerItem}, {kBelow, 0.15f, kHarmfulPowerItem}}},
-        {120000,
+        {7,
          {{kAbove, 0.9f, kTenMarkItem}, {kBelow, 0.15f, kTwentyMarkItem}},
          {{kAbove, 0.9f, kSecondPowerItem}, {kBelow, 0.15f, kHarmfulPowerItem}}},
-        {150000,
+        {8,
          {{kBelow, 0.1f, kTwentyMarkItem}, {kAbove, 0.95f, kTenMarkItem}},
          {{kAbove, 0.9f, kEitherPowerItem}, {kBelow, 0.15f, kHarmfulPowerItem}}},
     };
@@ -128,9 +129,10 @@ void placeEitherPowerItem(App& app) {
 }
 
 void dropItems(App& app) {
+    const int level = levelEndingAt(app.form1().nextLevelScore);
     const DropsAt* row = nullptr;
     for (const DropsAt& r : dropTable())
-        if (r.nextLevelScore == app.form1().nextLevelScore) row = &r;
+        if (r.level == level) row = &r;
     app.random().reseed();
     if (row)
         for (const Drop& drop : row->fuel)

@@ -1,13 +1,13 @@
 #include "game/levels.h"
 
 #include "context/app.h"
-#include "game/level_table.h"
 #include "game/number_text.h"
 #include "windows/form1.h"
 #include "windows/form1/level.h"
 #include "windows/form1/slots.h"
 #include "windows/form1/strip.h"
 #include "windows/form1/timers.h"
+#include "windows/level_table.h"
 
 #include <cstdint>
 #include <string>
@@ -17,7 +17,7 @@ namespace velmora {
 namespace {
 
 // The last level's threshold: from there on nothing is missing to a next level.
-constexpr double kTopThreshold = kLevels[kLevels.size() - 2].upTo;
+constexpr double kTopThreshold = levelTop(kLevelCount - 1);
 
 constexpr int kBlankDigit = 10;
 constexpr int kUnderscore = 10;
@@ -42,9 +42,9 @@ void showScoreDigits(Form1& f, const std::string& score) {
 void updateNextLevelScore(Form1& f, double score) {
     if (score < 0 || score >= kTopThreshold) return;
     // A score on a threshold already aims at the one after it, though its level is still the lower one.
-    for (const Level& level : kLevels)
-        if (score < level.upTo) {
-            f.nextLevelScore = static_cast<std::int32_t>(level.upTo);
+    for (int n = 1; n <= kLevelCount; ++n)
+        if (score < levelTop(n)) {
+            f.nextLevelScore = static_cast<std::int32_t>(levelTop(n));
             return;
         }
 }
@@ -61,18 +61,18 @@ void showRemainingPoints(Form1& f, double score) {
 
 void showLevel(Form1& f, double score) {
     int n = 1;
-    while (n < 9 && score > kLevels[static_cast<std::size_t>(n - 1)].upTo) ++n;
-    const Level& level = kLevels[static_cast<std::size_t>(n - 1)];
-    f.pointsLeader = level.leader;
-    f.pointsTypeB = level.typeB;
-    f.pointsTypeA = level.typeA;
-    f.timers.Timer1.setInterval(level.dealInterval);
-    f.level.Label60.setCaption(level.next);
-    f.level.Label59.setCaption(level.leaderRow);
-    f.level.Label62.setCaption(level.typeBRow);
-    f.level.Label63.setCaption(level.typeARow);
+    while (n < kLevelCount && score > levelTop(n)) ++n;
+    const Level& values = level(n);
+    f.pointsLeader = values.leader;
+    f.pointsTypeB = values.typeB;
+    f.pointsTypeA = values.typeA;
+    f.timers.Timer1.setInterval(values.dealInterval);
+    f.level.Label60.setCaption(nextCaption(n));
+    f.level.Label59.setCaption(values.leaderRow);
+    f.level.Label62.setCaption(values.typeBRow);
+    f.level.Label63.setCaption(values.typeARow);
     f.level.Image27.showPictureOf(f.playfieldSlots.Image26[n]);
-    for (int bar = 1; bar <= 9; ++bar) {
+    for (int bar = 1; bar <= kLevelCount; ++bar) {
         bool lit = bar <= n;
         Color color = bar <= 6 ? (lit ? 0x00C0C0 : 0x004040) : (lit ? 0x0000C0 : 0x000040);
         f.level.LINE15[bar].setBorderColor(color);

@@ -18,6 +18,7 @@
 #include "windows/form1/status_lamps.h"
 #include "windows/form1/strip.h"
 #include "windows/form1/timers.h"
+#include "windows/level_table.h"
 
 #include <cmath>
 
@@ -66,10 +67,15 @@ void testTypeB(App& app) {
 }
 
 struct ScoreBand {
-    double low, high, penalty;
+    double low, high, penalty;  // inclusive
 };
+// The wing costs more every second level: its bands turn at the tops of levels 2, 4, 6 and 8.
 constexpr ScoreBand kWingPenalties[] = {
-    {-99999, 19999, 750}, {20000, 49999, 1500}, {50000, 94999, 3000}, {95000, 149999, 5000}, {150000, 999999, 10000},
+    {-99999, levelTop(2) - 1, 750},
+    {levelTop(2), levelTop(4) - 1, 1500},
+    {levelTop(4), levelTop(6) - 1, 3000},
+    {levelTop(6), levelTop(8) - 1, 5000},
+    {levelTop(8), 999999, 10000},
 };
 
 double wingPenalty(double score) {

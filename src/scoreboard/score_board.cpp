@@ -25,6 +25,7 @@
 #include "windows/form1/strip.h"
 #include "windows/form1/timers.h"
 #include "windows/form1/title.h"
+#include "windows/level_table.h"
 
 namespace velmora {
 
@@ -110,11 +111,11 @@ void restTitleMenu(Form1& f) {
 // The threat at rest, and with it what the next game's first level starts from.
 void restThreat(Form1& f) {
     threatAtRest(f);
-    f.timers.Timer1.setInterval(3500);
+    f.timers.Timer1.setInterval(level(1).dealInterval);
     f.statusLamps.Image24.showPictureOf(f.cockpit.Image31[0]);
     f.radar.Image17.setVisible(false).move(0, 0);
-    f.level.Label60.setCaption("Next: 000000");
-    f.nextLevelScore = 10000;
+    f.level.Label60.setCaption(kRestingNextCaption);
+    f.nextLevelScore = static_cast<std::int32_t>(levelTop(1));
     for (auto& [i, balloon] : f.sprites.Image76.members())
         if (balloon->Visible()) balloon->setVisible(false).setTop(7000);
 }

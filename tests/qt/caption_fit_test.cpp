@@ -8,7 +8,7 @@
 #include "backends/qt/view/qt_fonts.h"
 #include "backends/virtual/virtual_services.h"
 #include "context/app.h"
-#include "game/level_table.h"
+#include "windows/level_table.h"
 #include "offscreen_game.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
@@ -145,7 +145,7 @@ TEST_F(CaptionFit, TheWidestCaptionsTheGameWritesFitTheirBoxes) {
         Form& form;
         const char* element;
         int index;
-        const char* caption;
+        std::string caption;
     };
     std::vector<Case> cases = {
         {f, "Label15", -1, "Computer"},
@@ -160,9 +160,10 @@ TEST_F(CaptionFit, TheWidestCaptionsTheGameWritesFitTheirBoxes) {
         {app.form7(), "Label2", -1, "エラー！！領域#16－現在、修正しています。応答がない場合、再起動して下さい"},
     };
     // The level panel's captions, as every level writes them.
-    for (const Level& level : kLevels)
-        for (auto [element, caption] : {std::pair{"Label59", level.leaderRow}, std::pair{"Label62", level.typeBRow},
-                                        std::pair{"Label63", level.typeARow}, std::pair{"Label60", level.next}})
+    for (int n = 1; n <= kLevelCount; ++n)
+        for (auto [element, caption] : {std::pair<const char*, std::string>{"Label59", level(n).leaderRow},
+                                        {"Label62", level(n).typeBRow}, {"Label63", level(n).typeARow},
+                                        {"Label60", nextCaption(n)}})
             cases.push_back({f, element, -1, caption});
     for (const Case& c : cases) {
         Element* e = c.form.find(c.element, c.index);

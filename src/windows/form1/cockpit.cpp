@@ -228,7 +228,7 @@ Form1Level Form1Level::build(Form& f, Element& Picture7) {
         .Line16 = f.add(Kind::Line, "Line16", &Picture7).setLine(240, 960, 1440, 960).setBorderColor(0x800000),
         .Label60 = f.add(Kind::Label, "Label60", &Picture7)
                        .place(120, 720, 1455, 255)
-                       .setCaption("Next: 000000")
+                       .setCaption(kRestingNextCaption)
                        .setFont("ＭＳ Ｐゴシック", 9.75)
                        .setForeColor(0xC0C0C0)
                        .setAlignment(Alignment::Center)

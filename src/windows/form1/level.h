@@ -6,6 +6,9 @@
 
 namespace velmora {
 
+// Label60's text outside a game, when the panel counts toward no level.
+inline constexpr const char* kRestingNextCaption = "Next: 000000";
+
 struct Form1Level {
     static Form1Level build(Form& f, Element& Picture7);
 
