@@ -21,7 +21,6 @@ constexpr GameKey kGameKeys[] = {
     {kN, "N", kSpend, nullptr, false},
     {kM, "M", kSpend, nullptr, false},
     {kF8, "F8", "pauses the game and goes on again", "St1", false},
-    {kP, "P", "pauses the game and goes on again", "St1", false},
     {kF1, "F1", "opens the version window", "Vers1", false},
     {kEscape, "Esc", "emergency hide", nullptr, false},
     {kDelete, "Delete", "restores the window's size", nullptr, false},

@@ -26,7 +26,6 @@ inline constexpr int k0 = '0';  // the digits and letters are their own upper-ca
 inline constexpr int kA = 'A';
 inline constexpr int kM = 'M';
 inline constexpr int kN = 'N';
-inline constexpr int kP = 'P';
 inline constexpr int kF1 = 112;  // F2 to F12 follow in order
 inline constexpr int kF8 = 119;
 inline constexpr int kF10 = 121;
