@@ -36,6 +36,11 @@ const GameKey* gameKey(int code) {
     return nullptr;
 }
 
+const GameKey* menuShortcut(int code) {
+    const GameKey* key = gameKey(code);
+    return key && key->menuEntry ? key : nullptr;
+}
+
 const GameKey* menuShortcut(const std::string& text) {
     for (const GameKey& k : kGameKeys)
         if (k.menuEntry && text == k.name) return &k;

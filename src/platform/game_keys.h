@@ -24,7 +24,8 @@ std::span<const GameKey> gameKeys();
 
 // The key of that code; none for a key the game does not know.
 const GameKey* gameKey(int code);
-// The menu shortcut of that text ("F1"), or none.
+// The menu shortcut of that code or text ("F1"); none for any other key.
+const GameKey* menuShortcut(int code);
 const GameKey* menuShortcut(const std::string& text);
 
 // A line of the key lists: the keys that do the same thing, named together.

@@ -4,9 +4,9 @@
 #include "backends/qt/view/form_window.h"
 #include "backends/qt/input/qt_key_codes.h"
 #include "context/app.h"
-#include "windows/form1.h"
 #include "platform/game_keys.h"
 #include "platform/key_codes.h"
+#include "windows/form1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,15 +16,6 @@
 #include <QWidget>
 
 namespace velmora {
-
-namespace {
-
-bool isMenuShortcut(int code) {
-    const keys::GameKey* key = keys::gameKey(code);
-    return key && key->menuEntry;
-}
-
-}  // namespace
 
 QtView::QtView(App& app)
     : app_(app), held_(app.scheduler(), desktopRepeat(), [this](int code) { return app_.keyDown(code); }) {
@@ -105,9 +96,9 @@ bool QtView::isOurWindow(const QWidget* widget) {
 void QtView::controllerPress(int code) {
     // Start pauses a game as F8 does, through its menu entry; where there is no game to pause it
     // chooses, as Enter does, so that the pad alone gets from the title menu into a game.
-    const keys::GameKey* key = keys::gameKey(code);
-    if (!key || !key->menuEntry) held_.press(code);
-    else if (app_.form1().findMenu(key->menuEntry)->Enabled()) app_.shortcut(key->name);
+    const keys::GameKey* shortcut = keys::menuShortcut(code);
+    if (!shortcut) held_.press(code);
+    else if (app_.form1().findMenu(shortcut->menuEntry)->Enabled()) app_.shortcut(shortcut->name);
     else held_.press(keys::kEnter);
 }
 
@@ -161,8 +152,9 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
         // The menu shortcuts go to the game as such, not as clicks on their entries.
         const QKeyCombination key = static_cast<QShortcutEvent*>(event)->key()[0];
         const int code = key.keyboardModifiers() == Qt::NoModifier ? virtualKeyCode(key.key()) : 0;
-        if (!isMenuShortcut(code)) return false;
-        app_.shortcut(keys::gameKey(code)->name);
+        const keys::GameKey* shortcut = keys::menuShortcut(code);
+        if (!shortcut) return false;
+        app_.shortcut(shortcut->name);
         return true;
     }
     if (event->type() != QEvent::KeyPress || app_.ended()) return false;
@@ -181,7 +173,7 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     // The menu bar, opened from the keyboard (Alt, F10), keeps the keys that move through it.
     if (qobject_cast<QMenuBar*>(widget)) return false;
     // The menu shortcuts belong to their menu entries.
-    if (code == 0 || isMenuShortcut(code)) return false;
+    if (code == 0 || keys::menuShortcut(code)) return false;
     // The desktop's own repeats of a key the window repeats itself would count twice.
     if (key->isAutoRepeat() && held_.holds(code)) return true;
     return held_.keyDown(code, key->timestamp());
