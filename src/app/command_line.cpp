@@ -1,8 +1,11 @@
 #include "app/command_line.h"
 
+#include "platform/game_keys.h"
+
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace velmora {
@@ -11,17 +14,20 @@ namespace {
 
 void print(std::FILE* to, const QString& text) { std::fputs(text.toLocal8Bit().constData(), to); }
 
-const char* const kKeys = R"(
-Keys:
-  Arrows   move the ship; Up and Down choose an entry of the title menu
-  Enter    runs the chosen entry of the title menu
-  Space    fires
-  N, M     spend a reserve mark: N gives 10 fuel, M 20
-  F8       pauses the game and goes on again
-  F1       opens the version window
-  Esc      emergency hide
-  Delete   restores the window's size
+// The key lists of the README and the AppStream text say the same, line for line.
+QString keyList() {
+    const std::vector<keys::KeyLine> lines = keys::keyLines();
+    std::size_t width = 0;
+    for (const keys::KeyLine& line : lines) width = std::max(width, line.keys.size());
+    QString text = "\nKeys:\n";
+    for (const keys::KeyLine& line : lines) {
+        text += "  " + QString::fromStdString(line.keys).leftJustified(int(width) + 3);
+        text += QString::fromStdString(line.does) + "\n";
+    }
+    return text;
+}
 
+const char* const kController = R"(
 A game controller plays too: the d-pad and the left stick are the arrows,
 A is Space, X is N, Y is M, Start is F8 in a game and Enter elsewhere, and Back is Esc.
 )";
@@ -48,7 +54,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         line.exitStatus = 2;
     } else if (parser.isSet(help)) {
         // Without an application object Qt cannot name the program itself.
-        print(stdout, parser.helpText().replace("<executable_name>", program) + kKeys);
+        print(stdout, parser.helpText().replace("<executable_name>", program) + keyList() + kController);
         line.exitStatus = 0;
     } else if (parser.isSet(version)) {
         print(stdout, QString("VELMORA %1\n").arg(VELMORA_VERSION));

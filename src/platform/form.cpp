@@ -1,5 +1,6 @@
 #include "platform/form.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace velmora {
@@ -83,7 +84,7 @@ MenuEntry* Form::findMenu(const std::string& name) const {
 
 MenuEntry* Form::menuWithShortcut(const std::string& key) const {
     for (auto& [name, entry] : menus_)
-        if (entry->shortcut() == key) return entry;
+        if (std::ranges::find(entry->shortcuts(), key) != entry->shortcuts().end()) return entry;
     return nullptr;
 }
 

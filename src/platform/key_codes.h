@@ -1,6 +1,7 @@
 #pragma once
 // The virtual-key codes the game and its windows speak, whatever delivers the
 // keys: the real window translates to them, the scenario files write them.
+// The keys the game acts on, with their names and what they do: game_keys.h.
 
 namespace velmora::keys {
 

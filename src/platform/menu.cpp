@@ -20,8 +20,8 @@ MenuEntry& MenuEntry::setCaption(std::string v) {
     if (v != caption_) { caption_ = std::move(v); changed(); }
     return *this;
 }
-MenuEntry& MenuEntry::setShortcut(std::string key) {
-    shortcut_ = std::move(key);
+MenuEntry& MenuEntry::addShortcut(std::string key) {
+    shortcuts_.push_back(std::move(key));
     changed();
     return *this;
 }

@@ -21,12 +21,12 @@ public:
     bool isSeparator() const { return caption_ == "-"; }
 
     const std::string& Caption() const { return caption_; }
-    const std::string& shortcut() const { return shortcut_; }
+    const std::vector<std::string>& shortcuts() const { return shortcuts_; }
     bool Checked() const { return checked_; }
     bool Enabled() const { return enabled_; }
     bool Visible() const { return visible_; }
     MenuEntry& setCaption(std::string v);
-    MenuEntry& setShortcut(std::string key);  // "F1", "F8"
+    MenuEntry& addShortcut(std::string key);  // "F1", "F8"
     MenuEntry& setChecked(bool v);
     MenuEntry& setEnabled(bool v);
     MenuEntry& setVisible(bool v);
@@ -45,7 +45,7 @@ private:
     std::string name_;
     std::string caption_;
     MenuEntry* parent_;
-    std::string shortcut_;
+    std::vector<std::string> shortcuts_;
     bool checked_ = false;
     bool enabled_ = true;
     bool visible_ = true;

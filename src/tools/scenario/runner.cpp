@@ -1,11 +1,13 @@
 #include "tools/scenario/runner.h"
 
 #include "log/event_log.h"
+#include "platform/game_keys.h"
 #include "platform/value.h"
 #include "tools/scenario/paths.h"
 #include "tools/scenario/session.h"
 #include "windows/form1.h"
 
+#include <algorithm>
 #include <charconv>
 #include <memory>
 #include <optional>
@@ -130,6 +132,18 @@ StartOptions parseStart(const std::string& args) {
     return o;
 }
 
+// The menu shortcuts, "F1 or F8", in the order of their codes.
+std::string shortcutChoices() {
+    std::vector<const keys::GameKey*> shortcuts;
+    for (const keys::GameKey& key : keys::gameKeys())
+        if (key.menuEntry) shortcuts.push_back(&key);
+    std::ranges::sort(shortcuts, {}, &keys::GameKey::code);
+    std::string text;
+    for (std::size_t i = 0; i < shortcuts.size(); ++i)
+        text += (i == 0 ? "" : i + 1 < shortcuts.size() ? ", " : " or ") + std::string(shortcuts[i]->name);
+    return text;
+}
+
 std::vector<std::string> logLines(const std::string& text) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -205,7 +219,7 @@ private:
         } else if (cmd == "key") {
             app.keyDown(int(parseInt(rest, "a key code")));
         } else if (cmd == "shortcut") {
-            if (rest != "F1" && rest != "F8") throw ScriptError("shortcut takes F1 or F8");
+            if (!keys::menuShortcut(rest)) throw ScriptError("shortcut takes " + shortcutChoices());
             app.shortcut(rest);
         } else if (cmd == "menu") {
             // "menu NAME" is Form1's; "menu FORM.NAME" another window's.

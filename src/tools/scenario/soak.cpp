@@ -1,6 +1,7 @@
 #include "tools/scenario/soak.h"
 
 #include "log/event_log.h"
+#include "platform/game_keys.h"
 #include "platform/key_codes.h"
 #include "tools/scenario/runner.h"
 #include "tools/scenario/session.h"
@@ -19,9 +20,20 @@ namespace velmora {
 
 namespace {
 
-// The keys the game knows, and the ones a hand slips onto.
-constexpr int kKeys[] = {keys::kLeft,   keys::kUp,     keys::kRight, keys::kDown, keys::kSpace, keys::kEnter,
-                         keys::kEscape, keys::kDelete, keys::kN,     keys::kM,    keys::kF1,    keys::kF8};
+// The keys the game knows, and the menu shortcuts among them.
+std::vector<int> knownKeys() {
+    std::vector<int> codes;
+    for (const keys::GameKey& key : keys::gameKeys()) codes.push_back(key.code);
+    return codes;
+}
+
+std::vector<std::string> menuShortcuts() {
+    std::vector<std::string> names;
+    for (const keys::GameKey& key : keys::gameKeys())
+        if (key.menuEntry) names.push_back(key.name);
+    return names;
+}
+
 constexpr double kSlotLeft = 9960, kSlotTop = 9600;  // a picture slot stands at or beyond these
 
 bool wholeNumber(const std::string& t) {
@@ -100,15 +112,16 @@ private:
             case 15: return resize();
             case 16: return chance(0.7) ? "answer OK" : "answer Cancel";
             case 17: return "track-end OLE" + std::to_string(uniform(1, 6));
-            case 18: return chance(0.5) ? "shortcut F1" : "shortcut F8";
+            case 18: return "shortcut " + pick(shortcuts_);
             default: return chance(0.9) ? "close " + pick(std::vector<std::string>{"Form2", "Form5", "Form7"}) : "close Form1";
         }
     }
 
-    // In a game a player fires far more often than anything else.
+    // In a game a player fires far more often than anything else; now and then a hand slips onto
+    // a key the game does not know.
     int key(Session& s) {
-        if (s.app.form1().menuMode == 0 && chance(0.4)) return 32;
-        return chance(0.9) ? kKeys[uniform(0, std::size(kKeys) - 1)] : uniform(0, 255);
+        if (s.app.form1().menuMode == 0 && chance(0.4)) return keys::kSpace;
+        return chance(0.9) ? pick(keys_) : uniform(0, 255);
     }
 
     // A game is played at the pace of the keys; elsewhere time may pass at length.
@@ -155,6 +168,8 @@ private:
         return "resize " + std::to_string(w) + " " + std::to_string(h);
     }
 
+    const std::vector<int> keys_ = knownKeys();
+    const std::vector<std::string> shortcuts_ = menuShortcuts();
     std::mt19937_64 rng_;
     std::ostringstream out_;
     std::unique_ptr<ScenarioRun> run_;

@@ -1,5 +1,7 @@
 #include "windows/form1/menus.h"
 
+#include "platform/game_keys.h"
+
 namespace velmora {
 
 namespace {
@@ -34,8 +36,8 @@ Form1Menus Form1Menus::build(Form& f) {
         .Hide1 = under(f, "Hide0").add("Hide1", "雲隠れの術～！ 実行"),
         .End1 = f.menu("End1", "終了"),
     };
-    m.St1.setShortcut("F8");
-    m.Vers1.setShortcut("F1");
+    for (const keys::GameKey& key : keys::gameKeys())
+        if (key.menuEntry) f.findMenu(key.menuEntry)->addShortcut(key.name);
     m.Set4.setChecked(true);
     m.Set7.setChecked(true);
     return m;

@@ -1,6 +1,6 @@
 #include "backends/qt/input/held_keys.h"
 
-#include "platform/key_codes.h"
+#include "platform/game_keys.h"
 
 #include <string>
 
@@ -10,8 +10,8 @@ HeldKeys::HeldKeys(Scheduler& scheduler, RepeatTiming timing, std::function<bool
     : scheduler_(scheduler), timing_(timing), deliver_(std::move(deliver)) {}
 
 bool HeldKeys::repeats(int code) {
-    return code == keys::kLeft || code == keys::kRight || code == keys::kUp || code == keys::kDown ||
-           code == keys::kSpace;
+    const keys::GameKey* key = keys::gameKey(code);
+    return key && key->repeatsHeld;
 }
 
 Timer& HeldKeys::timerFor(int code) {

@@ -24,7 +24,7 @@ public:
     // deliver: gives one key press to the game; false when the key no longer reaches it.
     HeldKeys(Scheduler& scheduler, RepeatTiming timing, std::function<bool(int code)> deliver);
 
-    // The arrows and Space: the keys that act once per press and are held to act again.
+    // The keys that act once per press and are held to act again (the arrows and Space; the key table says).
     static bool repeats(int code);
 
     // A key went down: the game gets it at once, and a key that repeats goes on until released.

@@ -4,9 +4,9 @@
 #include "backends/qt/view/form_window.h"
 #include "backends/qt/input/qt_key_codes.h"
 #include "context/app.h"
-#include "windows/form1.h"
-#include "windows/form1/menus.h"
+#include "platform/game_keys.h"
 #include "platform/key_codes.h"
+#include "windows/form1.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -96,8 +96,9 @@ bool QtView::isOurWindow(const QWidget* widget) {
 void QtView::controllerPress(int code) {
     // Start pauses a game as F8 does, through its menu entry; where there is no game to pause it
     // chooses, as Enter does, so that the pad alone gets from the title menu into a game.
-    if (code != keys::kF8) held_.press(code);
-    else if (app_.form1().menus.St1.Enabled()) app_.shortcut("F8");
+    const keys::GameKey* shortcut = keys::menuShortcut(code);
+    if (!shortcut) held_.press(code);
+    else if (app_.form1().findMenu(shortcut->menuEntry)->Enabled()) app_.shortcut(shortcut->name);
     else held_.press(keys::kEnter);
 }
 
@@ -151,8 +152,9 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
         // The menu shortcuts go to the game as such, not as clicks on their entries.
         const QKeyCombination key = static_cast<QShortcutEvent*>(event)->key()[0];
         const int code = key.keyboardModifiers() == Qt::NoModifier ? virtualKeyCode(key.key()) : 0;
-        if (code != keys::kF1 && code != keys::kF8) return false;
-        app_.shortcut(code == keys::kF1 ? "F1" : "F8");
+        const keys::GameKey* shortcut = keys::menuShortcut(code);
+        if (!shortcut) return false;
+        app_.shortcut(shortcut->name);
         return true;
     }
     if (event->type() != QEvent::KeyPress || app_.ended()) return false;
@@ -170,8 +172,8 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
     }
     // The menu bar, opened from the keyboard (Alt, F10), keeps the keys that move through it.
     if (qobject_cast<QMenuBar*>(widget)) return false;
-    // F1 and F8 belong to their menu entries.
-    if (code == 0 || code == keys::kF1 || code == keys::kF8) return false;
+    // The menu shortcuts belong to their menu entries.
+    if (code == 0 || keys::menuShortcut(code)) return false;
     // The desktop's own repeats of a key the window repeats itself would count twice.
     if (key->isAutoRepeat() && held_.holds(code)) return true;
     return held_.keyDown(code, key->timestamp());

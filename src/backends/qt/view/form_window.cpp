@@ -121,8 +121,10 @@ void FormWindow::buildMenus(QWidget* parentMenu, const std::vector<std::unique_p
             action = sub->menuAction();
         } else {
             action = new QAction(QString::fromStdString(m->Caption()), parentMenu);
-            if (!m->shortcut().empty()) {
-                action->setShortcut(QKeySequence(QString::fromStdString(m->shortcut())));
+            if (!m->shortcuts().empty()) {
+                QList<QKeySequence> keys;
+                for (const std::string& key : m->shortcuts()) keys.append(QKeySequence(QString::fromStdString(key)));
+                action->setShortcuts(keys);
                 action->setShortcutContext(Qt::ApplicationShortcut);
             }
             QObject::connect(action, &QAction::triggered, [this, m] { app_.menuClick(*m); });
