@@ -7,6 +7,7 @@
 #include "backends/qt/view/qt_fonts.h"
 #include "backends/qt/view/styles.h"
 #include "backends/qt/desktop/task_bar.h"
+#include "backends/qt/desktop/wayland_toplevel.h"
 #include "context/app.h"
 
 #include <QAbstractEventDispatcher>
@@ -87,7 +88,21 @@ FormWindow::FormWindow(App& app, Form& form, Build build) : app_(app), form_(for
 void FormWindow::showEvent(QShowEvent* event) {
     // Told before the window maps, so that the window manager knows it from the start.
     if (owner_ && owner_->windowHandle() && windowHandle()) windowHandle()->setTransientParent(owner_->windowHandle());
+    if (form_.fixedSize() && windowHandle() && !keepsNormalState_) {
+        keepsNormalState_ = true;
+        QObject::connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState s) {
+            if (s == Qt::WindowMaximized) refuseMaximise();
+        });
+    }
     QMainWindow::showEvent(event);
+}
+
+// A fixed border has no maximised state: Qt's own title bar on Wayland offers one all the same (its
+// button asks the compositor before Qt tells the window), and a window that answered the compositor's
+// maximised size with its own would be a protocol error that ends the program.
+void FormWindow::refuseMaximise() {
+    unsetMaximized(windowHandle());
+    windowHandle()->setWindowStates(windowHandle()->windowStates() & ~Qt::WindowMaximized);
 }
 
 FormWindow::~FormWindow() {

@@ -55,6 +55,7 @@ protected:
 private:
     // Makes the widgets still to be made; the window is then in step with its form.
     void finishBuild();
+    void refuseMaximise();
     void buildSlice();
     void buildStep();
     void drawAhead();
@@ -84,6 +85,7 @@ private:
     QMetaObject::Connection idle_;
     bool syncingSize_ = false;
     bool centred_ = false;
+    bool keepsNormalState_ = false;
     bool detached_ = false;
     QPointer<QWidget> owner_;
 };
