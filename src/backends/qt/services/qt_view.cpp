@@ -128,6 +128,13 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
         if (widget && it != windows_.end() && widget->window() == it->second.get()) held_.releaseAll();
         return false;
     }
+    if (event->type() == QEvent::WindowStateChange) {
+        // A minimised main window puts the game out of sight, whichever window has the keyboard.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() && formOf(widget) == app_.loadedForm("Form1"))
+            focus_.mainMinimised(widget->isMinimized());
+        return false;
+    }
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::WindowActivate) {
         // Our windows and boxes coming, going and taking the keyboard.
         if (isOurWindow(qobject_cast<QWidget*>(watched))) {

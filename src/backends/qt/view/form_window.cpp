@@ -105,6 +105,12 @@ void FormWindow::refuseMaximise() {
     windowHandle()->setWindowStates(windowHandle()->windowStates() & ~Qt::WindowMaximized);
 }
 
+void FormWindow::setOwner(QWidget* owner) {
+    owner_ = owner;
+    // Only a dialog is transient for its owner on X11 (Qt tells no owner of a plain window there).
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+}
+
 FormWindow::~FormWindow() {
     if (!detached_) form_.setObserver(nullptr);
 }
@@ -473,7 +479,8 @@ void FormWindow::formChanged(Form& f) {
 void FormWindow::focusRequested(Form&) {
     finishBuild();
     if (onFocusRequested) onFocusRequested();
-    if (!isVisible()) return;
+    // A minimised window stays where the player put it: activated, the window manager would restore it.
+    if (!isVisible() || isMinimized()) return;
     // A box of ours that waits for its answer keeps the keyboard: the window behind it cannot
     // take it (on Wayland the request would become an activation the compositor honours).
     QWidget* modal = QApplication::activeModalWidget();

@@ -33,8 +33,8 @@ public:
     // The form is going away: the window lets go of it and hides until Qt deletes it.
     void detach();
     // The window this one is a dialog of: the window manager keeps it above its owner,
-    // also while the game hands the keyboard to the owner.
-    void setOwner(QWidget* owner) { owner_ = owner; }
+    // also while the game hands the keyboard to the owner, and minimises it with its owner.
+    void setOwner(QWidget* owner);
 
     // Whether the window has anything of its own that works with the keyboard: controls or a menu bar.
     bool takesKeys();
