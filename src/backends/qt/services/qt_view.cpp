@@ -1,6 +1,5 @@
 #include "backends/qt/services/qt_view.h"
 
-#include "backends/qt/input/desktop_repeat.h"
 #include "backends/qt/view/form_window.h"
 #include "backends/qt/input/qt_key_codes.h"
 #include "context/app.h"
@@ -18,7 +17,8 @@
 namespace velmora {
 
 QtView::QtView(App& app)
-    : app_(app), held_(app.scheduler(), desktopRepeat(), [this](int code) { return app_.keyDown(code); }) {
+    : app_(app), held_(app.scheduler(), repeat_.timing(), [this](int code) { return app_.keyDown(code); }) {
+    repeat_.onChanged = [this](RepeatTiming timing) { held_.setTiming(timing); };
     app_.onFormCreated = [this](Form& f) {
         auto window = std::make_unique<FormWindow>(app_, f, FormWindow::Build::InSlices);
         // The dialogs belong to the main window, which always comes first.

@@ -5,6 +5,7 @@
 #include "backends/qt/desktop/app_focus.h"
 #include "backends/qt/desktop/destroyed_windows.h"
 #include "backends/qt/desktop/frame_presses.h"
+#include "backends/qt/input/desktop_repeat.h"
 #include "backends/qt/input/game_controller.h"
 #include "backends/qt/input/held_keys.h"
 
@@ -45,6 +46,7 @@ private:
     AppFocus focus_;
     // The window the game or the player's click last gave the keyboard to.
     Form* keyboardWanted_ = nullptr;
+    DesktopRepeat repeat_;
     HeldKeys held_;
     GameController controller_;
     DestroyedWindows destroyed_;
