@@ -24,6 +24,8 @@ QtView::QtView(App& app)
         // The dialogs belong to the main window, which always comes first.
         Form* main = app_.loadedForm("Form1");
         if (f.fixedSize() && main && main != &f) window->setOwner(windows_.at(main).get());
+        // The decoy plays a database program of its own.
+        if (f.name() == "Form7") window->setApplication(QStringLiteral("dobrix"));
         window->onFocusRequested = [this, &f] { keyboardWanted_ = &f; };
         windows_[&f] = std::move(window);
     };

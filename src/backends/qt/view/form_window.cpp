@@ -449,6 +449,7 @@ void FormWindow::formChanged(Form& f) {
     setWindowIcon(f.Icon() ? iconOf(QString::fromStdString(f.Icon()->artwork())) : QIcon());
     if (f.Caption().empty()) takeAwayName(this);
     if (!f.Icon()) takeAwayIcon(this);
+    nameApplication();
     root_->update();
     // Qt takes a window of no width or height off the screen, and with it the keyboard that
     // must bring it back: the smallest asked for is a pixel, and the window system's least is kept.
@@ -470,6 +471,8 @@ void FormWindow::formChanged(Form& f) {
         }
         if (!f.showInTaskbar()) keepOutOfTaskBar(this);
         show();
+        // Wayland's window is made anew at each showing, with the program's own app id.
+        if (named_) velmora::nameApplication(this, named_);
         activateWindow();
     } else if (!f.Visible() && isVisible()) {
         hide();
@@ -489,6 +492,16 @@ void FormWindow::focusRequested(Form&) {
     // taking the focus from it would close it under the keys that move through it.
     if (menuWidget() && menuWidget()->hasFocus()) return;
     root_->setFocus();
+}
+
+// A window with neither caption nor icon (the main window shrunk out of sight) names nothing, not
+// even through its application: a task bar would show the game's name and icon for it.
+void FormWindow::nameApplication() {
+    const std::optional<QString> name =
+        form_.Caption().empty() && !form_.Icon() ? std::optional<QString>(QString()) : application_;
+    if (name == named_ || (!internalWinId() && !form_.Visible())) return;
+    velmora::nameApplication(this, name);
+    named_ = name;
 }
 
 bool FormWindow::takesKeys() {
