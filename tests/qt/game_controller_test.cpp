@@ -13,6 +13,8 @@
 #include "windows/form7.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <SDL.h>
@@ -194,6 +196,43 @@ TEST_F(PadGame, APadMovesTheShipWhileItFiresPausesAndHides) {
     pressed(SDL_CONTROLLER_BUTTON_BACK, true);
     EXPECT_FALSE(app.form1().Visible());
     EXPECT_TRUE(app.form7().Visible());
+}
+
+// A player with only a pad answers every box: A as Return (the default button, or the one the
+// directions moved to), Back as Esc.
+TEST_F(PadGame, APadAnswersABoxWithItsDefaultOrChosenButton) {
+    VirtualPad attached;
+    pad = &attached;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SDL_GameControllerFromInstanceID(attached.instance()) != nullptr; }));
+    struct Case {
+        const char* what;
+        std::vector<SDL_GameControllerButton> presses;
+        QMessageBox::StandardButton answer;
+    };
+    const std::vector<Case> cases = {
+        {"A", {SDL_CONTROLLER_BUTTON_A}, QMessageBox::Cancel},
+        {"Left, then A", {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A}, QMessageBox::Ok},
+        {"Left, Right, then Start", {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                                     SDL_CONTROLLER_BUTTON_START}, QMessageBox::Cancel},
+        {"Back", {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_BACK}, QMessageBox::Cancel},
+    };
+    for (const Case& c : cases) {
+        // As the game's question boxes are: Cancel the default and the escape.
+        QMessageBox box(QMessageBox::Question, "終了", "?", QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box)) << c.what;
+        for (SDL_GameControllerButton b : c.presses) {
+            pressed(b, true);
+            pressed(b, false);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !box.isVisible(); })) << c.what << " did not answer the box";
+        EXPECT_EQ(box.standardButton(box.clickedButton()), c.answer) << c.what;
+    }
+    EXPECT_EQ(app.form1().menuMode, -1) << "a press for the box reached the game";
 }
 
 }  // namespace

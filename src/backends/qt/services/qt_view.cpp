@@ -58,9 +58,12 @@ QtView::QtView(App& app)
     // A drag of one of our windows by its frame, which the compositor may take the keyboard for.
     frames_.onPressed = [this] { focus_.framePressed(); };
     frames_.onReleased = [this] { focus_.buttonReleased(); };
-    // The controller's buttons are keys of the main window: they act while it has the keyboard.
+    // The controller's buttons are keys of the main window: they act while it has the keyboard. A box
+    // of ours waiting for its answer takes them first, also where nobody gave it the keyboard.
     controller_.onPress = [this](int code) {
-        if (mainWindowActive()) controllerPress(code);
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && (!QApplication::activeWindow() || QApplication::activeWindow() == box)) boxPress(box, code);
+        else if (mainWindowActive()) controllerPress(code);
     };
     controller_.onRelease = [this](int code) { held_.release(code); };
 }
@@ -101,6 +104,23 @@ void QtView::controllerPress(int code) {
     if (code != keys::kF8) held_.press(code);
     else if (app_.form1().menus.St1.Enabled()) app_.shortcut("F8");
     else held_.press(keys::kEnter);
+}
+
+void QtView::boxPress(QWidget* box, int code) {
+    // A (and Start) answer as Return does, with the default or the focused button; the directions move
+    // between the buttons as Tab and Shift+Tab do; Back is Esc, the box's escape button.
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (code == keys::kSpace || code == keys::kF8) key = Qt::Key_Return;
+    else if (code == keys::kEscape) key = Qt::Key_Escape;
+    else if (code == keys::kRight || code == keys::kDown) key = Qt::Key_Tab;
+    else if (code == keys::kLeft || code == keys::kUp) key = Qt::Key_Backtab, modifiers = Qt::ShiftModifier;
+    else return;
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
 }
 
 void QtView::tapAlt(QWidget* focus) {

@@ -39,6 +39,8 @@ private:
     bool keysForGame(const QWidget* window) const;
     static bool isOurWindow(const QWidget* widget);
     void controllerPress(int code);
+    // A control pressed while a box of ours waits for its answer.
+    static void boxPress(QWidget* box, int code);
     void tapAlt(QWidget* focus);
 
     App& app_;
