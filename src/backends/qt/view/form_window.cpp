@@ -457,8 +457,14 @@ void FormWindow::formChanged(Form& f) {
     if (size() != want) {
         syncingSize_ = true;
         // A fixed border: only the game changes the size, never the window manager.
-        if (f.fixedSize()) setFixedSize(want);
-        else resize(want);
+        if (f.fixedSize()) {
+            setFixedSize(want);
+        } else {
+            // A maximised window keeps the window system's size, whatever it is asked: the size the game
+            // sets (its correction to the standard size) is the window's normal size, and it goes back to it.
+            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+            resize(want);
+        }
         syncingSize_ = false;
     }
     if (f.Visible() && !isVisible()) {
