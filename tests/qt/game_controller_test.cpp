@@ -235,5 +235,51 @@ TEST_F(PadGame, APadAnswersABoxWithItsDefaultOrChosenButton) {
     EXPECT_EQ(app.form1().menuMode, -1) << "a press for the box reached the game";
 }
 
+// Where the keyboard does nothing, the pad clicks: the score board's back button, the machine its
+// directions chose, and the decoy's return icon.
+TEST_F(PadGame, APadLeavesTheScoreBoardChoosesAMachineAndComesBackFromTheDecoy) {
+    VirtualPad attached;
+    pad = &attached;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SDL_GameControllerFromInstanceID(attached.instance()) != nullptr; }));
+    auto tap = [this](SDL_GameControllerButton b) {
+        pressed(b, true);
+        pressed(b, false);
+    };
+    Form1& f1 = app.form1();
+
+    // The title menu's second entry, the score board, by Start; A leaves it once its back button is up.
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    tap(SDL_CONTROLLER_BUTTON_START);
+    scheduler.advance(8000);
+    ASSERT_TRUE(f1.find("Image67", 0)->Visible()) << "no score board";
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(f1.find("Image67", 0)->Visible()) << "A did not leave the score board";
+    EXPECT_EQ(f1.menuMode, -1);
+
+    // The machine select, the entry below; Right, then Down, then A: the second row's second machine.
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(f1.find("Label31")->Visible()) << "no machine select";
+    tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(f1.find("Label31")->Visible()) << "A chose no machine";
+    EXPECT_EQ(f1.find("Label15")->Caption(), "Computer");
+    EXPECT_EQ(f1.menuMode, -1);
+
+    // Back hides the game behind the decoy; A there is a click on its return icon.
+    tap(SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_TRUE(app.form7().Visible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<FormWindow*>(w); window && &window->form() == &app.form7()) {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(f1.Visible()) << "A did not bring the game back from the decoy";
+    EXPECT_FALSE(app.form7().Visible());
+}
+
 }  // namespace
 }  // namespace velmora

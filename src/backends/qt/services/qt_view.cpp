@@ -4,7 +4,10 @@
 #include "backends/qt/input/qt_key_codes.h"
 #include "context/app.h"
 #include "windows/form1.h"
+#include "windows/form1/machines.h"
 #include "windows/form1/menus.h"
+#include "windows/form1/scoreboard.h"
+#include "windows/form7.h"
 #include "platform/key_codes.h"
 
 #include <QApplication>
@@ -63,7 +66,8 @@ QtView::QtView(App& app)
     controller_.onPress = [this](int code) {
         QWidget* box = QApplication::activeModalWidget();
         if (box && (!QApplication::activeWindow() || QApplication::activeWindow() == box)) boxPress(box, code);
-        else if (mainWindowActive()) controllerPress(code);
+        else if (decoyActive()) decoyPress(code);
+        else if (mainWindowActive() && !padClick(code)) controllerPress(code);
     };
     controller_.onRelease = [this](int code) { held_.release(code); };
 }
@@ -104,6 +108,45 @@ void QtView::controllerPress(int code) {
     if (code != keys::kF8) held_.press(code);
     else if (app_.form1().menus.St1.Enabled()) app_.shortcut("F8");
     else held_.press(keys::kEnter);
+}
+
+bool QtView::decoyActive() const {
+    Form* decoy = app_.loadedForm("Form7");
+    auto it = windows_.find(decoy);
+    return it != windows_.end() && QApplication::activeWindow() == it->second.get();
+}
+
+// The decoy's return icon is for the mouse alone: A or Start stands for its click.
+void QtView::decoyPress(int code) {
+    if (code == keys::kSpace || code == keys::kF8) app_.click(app_.form7().Picture1);
+}
+
+// Where the game's keys do nothing, the pad's press stands for a click on the element the keyboard's
+// choice would take: the score board's back button; on the machine select, the machine the directions
+// moved to, which has the window's keyboard focus to show it. True when the press was such a click.
+bool QtView::padClick(int code) {
+    const bool choose = code == keys::kSpace || code == keys::kF8;
+    Element& back = app_.form1().scoreboard.Image67_0;
+    if (back.Visible() && back.Enabled()) {
+        if (choose) app_.click(back);
+        return choose;
+    }
+    // The machine select is up while its heading shows.
+    ElementArray& machines = app_.form1().machines.Option1;
+    const int count = static_cast<int>(machines.members().size());
+    if (count == 0 || !app_.form1().machines.Label31.Visible()) return false;
+    // Two rows of five: left and right move along a row, up and down between the rows.
+    int step = 0;
+    if (code == keys::kLeft) step = -1;
+    else if (code == keys::kRight) step = 1;
+    else if (code == keys::kUp || code == keys::kDown) step = count / 2;
+    if (step != 0) {
+        padMachine_ = ((padMachine_ + step) % count + count) % count;
+        if (QWidget* w = windows_.at(app_.loadedForm("Form1"))->nativeWidget(machines[padMachine_])) w->setFocus();
+        return true;
+    }
+    if (choose) app_.click(machines[padMachine_]);
+    return choose;
 }
 
 void QtView::boxPress(QWidget* box, int code) {

@@ -41,6 +41,9 @@ private:
     void controllerPress(int code);
     // A control pressed while a box of ours waits for its answer.
     static void boxPress(QWidget* box, int code);
+    bool decoyActive() const;
+    void decoyPress(int code);
+    bool padClick(int code);
     void tapAlt(QWidget* focus);
 
     App& app_;
@@ -54,6 +57,7 @@ private:
     DestroyedWindows destroyed_;
     FramePresses frames_;
     bool tappingAlt_ = false;
+    int padMachine_ = 0;  // the machine the pad's directions chose on the machine select
 };
 
 }  // namespace velmora
