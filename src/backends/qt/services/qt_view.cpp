@@ -7,6 +7,7 @@
 #include "windows/form1/machines.h"
 #include "windows/form1/menus.h"
 #include "windows/form1/scoreboard.h"
+#include "windows/form1/timers.h"
 #include "windows/form7.h"
 #include "platform/key_codes.h"
 
@@ -64,12 +65,16 @@ QtView::QtView(App& app)
     // The controller's buttons are keys of the main window: they act while it has the keyboard. A box
     // of ours waiting for its answer takes them first, also where nobody gave it the keyboard.
     controller_.onPress = [this](int code) {
+        padUsed_.start();
+        keepScreenSaverAway();
         QWidget* box = QApplication::activeModalWidget();
         if (box && (!QApplication::activeWindow() || QApplication::activeWindow() == box)) boxPress(box, code);
         else if (decoyActive()) decoyPress(code);
         else if (mainWindowActive() && !padClick(code)) controllerPress(code);
     };
     controller_.onRelease = [this](int code) { held_.release(code); };
+    padWatch_.setInterval(1000);
+    QObject::connect(&padWatch_, &QTimer::timeout, this, [this] { keepScreenSaverAway(); });
 }
 
 QtView::~QtView() {
@@ -108,6 +113,18 @@ void QtView::controllerPress(int code) {
     if (code != keys::kF8) held_.press(code);
     else if (app_.form1().menus.St1.Enabled()) app_.shortcut("F8");
     else held_.press(keys::kEnter);
+}
+
+void QtView::keepScreenSaverAway() {
+    // The desktop counts the keyboard and the mouse as the player's presence, not the pad.
+    constexpr qint64 kPadRecentMs = 3 * 60 * 1000;
+    const bool recent = padUsed_.isValid() && padUsed_.elapsed() < kPadRecentMs;
+    Form* main = app_.loadedForm("Form1");
+    // A game runs, unpaused, exactly while its deal timer does.
+    const bool running = !app_.ended() && main && app_.form1().timers.Timer1.Enabled();
+    screenSaver_.setWanted(recent && running);
+    if (recent && !padWatch_.isActive()) padWatch_.start();
+    else padWatch_.stop();
 }
 
 bool QtView::decoyActive() const {
