@@ -123,8 +123,8 @@ void QtView::keepScreenSaverAway() {
     // A game runs, unpaused, exactly while its deal timer does.
     const bool running = !app_.ended() && main && app_.form1().timers.Timer1.Enabled();
     screenSaver_.setWanted(recent && running);
-    if (recent && !padWatch_.isActive()) padWatch_.start();
-    else padWatch_.stop();
+    if (!recent) padWatch_.stop();
+    else if (!padWatch_.isActive()) padWatch_.start();
 }
 
 bool QtView::decoyActive() const {
