@@ -1,10 +1,13 @@
 // The screen saver's inhibition, asked of a stand-in for the desktop's
 // org.freedesktop.ScreenSaver service on a session bus of the test's own
 // (dbus-run-session): asked once, released with the service's cookie, also
-// when no longer wanted before the answer came; nothing without the service.
+// when no longer wanted before the answer came; nothing without the service;
+// and asked while a game runs that the pad plays, released at its pause.
 #include "backends/qt/desktop/screen_saver.h"
+#include "../qt/pad_game.h"
+#include "windows/form1.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDBusConnection>
 #include <QObject>
 #include <QTest>
@@ -32,7 +35,7 @@ public slots:
 
 namespace {
 
-struct ScreenSaverTest : ::testing::Test {
+struct Served {
     FakeScreenSaver service;
     void serve() {
         QDBusConnection bus = QDBusConnection::sessionBus();
@@ -40,14 +43,16 @@ struct ScreenSaverTest : ::testing::Test {
         ASSERT_TRUE(bus.registerService("org.freedesktop.ScreenSaver"));
         ASSERT_TRUE(bus.registerObject("/org/freedesktop/ScreenSaver", &service, QDBusConnection::ExportAllSlots));
     }
-    void TearDown() override {
-        QDBusConnection::sessionBus().unregisterObject("/org/freedesktop/ScreenSaver");
-        QDBusConnection::sessionBus().unregisterService("org.freedesktop.ScreenSaver");
-    }
     bool heardWithin(const std::string& what) {
         return QTest::qWaitFor([&] { return service.heard == what; }, 5000);
     }
+    ~Served() {
+        QDBusConnection::sessionBus().unregisterObject("/org/freedesktop/ScreenSaver");
+        QDBusConnection::sessionBus().unregisterService("org.freedesktop.ScreenSaver");
+    }
 };
+
+struct ScreenSaverTest : ::testing::Test, Served {};
 
 TEST_F(ScreenSaverTest, AnInhibitionIsAskedOnceAndReleasedWithItsCookie) {
     serve();
@@ -83,11 +88,37 @@ TEST_F(ScreenSaverTest, WithoutTheServiceNothingIsAskedOrWaitedFor) {
     EXPECT_EQ(service.heard, "");
 }
 
+// The desktop does not count the pad as the player's presence: while it plays a game, the program
+// keeps the screen saver away, and lets it be once the game pauses.
+struct PadScreenSaver : PadGame, Served {};
+
+TEST_F(PadScreenSaver, APadPlayingAGameKeepsTheScreenSaverAwayUntilThePause) {
+    serve();
+    VirtualPad attached;
+    pad = &attached;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SDL_GameControllerFromInstanceID(attached.instance()) != nullptr; }));
+    auto tap = [this](SDL_GameControllerButton b) {
+        pressed(b, true);
+        pressed(b, false);
+    };
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    QTest::qWait(300);
+    EXPECT_EQ(service.heard, "") << "asked on the title, where no game runs";
+    tap(SDL_CONTROLLER_BUTTON_START);  // the game
+    ASSERT_EQ(app.form1().menuMode, 0);
+    scheduler.advance(3000);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(heardWithin("inhibit ")) << service.heard;
+    tap(SDL_CONTROLLER_BUTTON_START);  // the pause
+    EXPECT_TRUE(heardWithin("inhibit release 42 ")) << service.heard;
+}
+
 }  // namespace
 }  // namespace velmora
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
