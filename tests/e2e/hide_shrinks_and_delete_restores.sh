@@ -3,7 +3,8 @@
 # box, then the main window as small as the window system allows, still
 # mapped, known to the window manager and holding the keyboard, so that a
 # real Delete press brings it back. Nothing a window manager or task bar reads
-# names the game meanwhile: no title, no icon title, no icon.
+# names the game meanwhile: no title, no icon title, no icon, no application
+# (WM_CLASS, which a task bar maps to the game's desktop entry).
 set -euo pipefail
 velmora=$1
 out=$2
@@ -17,6 +18,8 @@ fail() { echo "$1"; screen "$out/e2e-hide_shrinks.png"; exit 1; }
 # carries PROPERTY: the main window's PROPERTY is there and not empty.
 carries() { xprop -id "$win" "$1" | head -n1 | grep -qv -e "not found" -e '= ""$' -e '= $'; }
 window_icon=$(icon_of "$win")
+window_class=$(xprop -id "$win" WM_CLASS)
+grep -qi velmora <<< "$window_class" || fail "the main window does not name its application: $window_class"
 grep -q "Icon (" <<< "$program_icon" || fail "the request box has no icon to compare with"
 
 client_geometry "$win"
@@ -54,6 +57,7 @@ shrunk_icon=$(icon_of "$win")
 if [ "$shrunk_icon" = "$program_icon" ] || [ "$shrunk_icon" = "$window_icon" ]; then
   fail "the shrunk window still carries the program's icon"
 fi
+if xprop -id "$win" WM_CLASS | grep -qi velmora; then fail "the shrunk window still names the game: $(xprop -id "$win" WM_CLASS)"; fi
 
 # A player's Delete, through the keyboard: the size correction box, then the standard size.
 xdotool key Delete
@@ -65,4 +69,5 @@ for p in WM_NAME _NET_WM_NAME; do
   xprop -id "$win" "$p" | grep -q '= "VELMORA"$' || fail "no name back: $(xprop -id "$win" "$p")"
 done
 [ "$(icon_of "$win")" = "$window_icon" ] || fail "no icon back"
+[ "$(xprop -id "$win" WM_CLASS)" = "$window_class" ] || fail "no application back: $(xprop -id "$win" WM_CLASS)"
 echo "shrunk, then restored by Delete: $out/e2e-hide_shrinks.png"

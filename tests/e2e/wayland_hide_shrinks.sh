@@ -2,7 +2,9 @@
 # The emergency hide without the decoy ("しない" in the settings) on Wayland (a
 # private weston): an untitled box, then the main window as small as weston
 # allows, untitled, still on the screen and holding the keyboard, so that a
-# real Delete typed into weston brings it back with its name.
+# real Delete typed into weston brings it back with its name. Meanwhile it
+# names no application (its app id, which a shell maps to the game's desktop
+# entry, is empty), and gets the game's back with its name.
 set -euo pipefail
 velmora=$1
 out=$2
@@ -58,6 +60,19 @@ screen "$out/e2e-wayland_hide_shrinks.png"
 shrunk || fail "the shrunk window is gone from weston's screen"
 [ "$(views_of "VELMORA")" -eq 0 ] || fail "a window still names the game: $(toplevels | tr '\t\n' ' |')"
 
+# The protocol's requests in the program's output: the shrunk window's toplevel and the untitled box
+# before it took their app ids away.
+app_ids() { grep -oE 'xdg_toplevel@[0-9]+\.set_app_id\("[^"]*"\)' "$program_log" || true; }
+main_toplevel=$(grep -oE 'xdg_toplevel@[0-9]+\.set_title\("VELMORA"\)' "$program_log" | tail -n1 | grep -oE '@[0-9]+' | tr -d @)
+[ -n "$main_toplevel" ] || fail "no main window in the protocol log"
+[ "$(app_ids | grep "^xdg_toplevel@$main_toplevel\." | tail -n1)" = "xdg_toplevel@$main_toplevel.set_app_id(\"\")" ] ||
+  fail "the shrunk window still names an application: $(app_ids | grep "^xdg_toplevel@$main_toplevel\." | tail -n1)"
+# The box: the toplevel made after the main window's app id went names none at last.
+box_ids=$(app_ids | awk -v m="xdg_toplevel@$main_toplevel.set_app_id(\"\")" '$0 == m { after = 1; next } after')
+[ -n "$box_ids" ] && [ "$(tail -n1 <<< "$box_ids")" = "$(head -n1 <<< "$box_ids" | sed 's/set_app_id.*//')set_app_id(\"\")" ] ||
+  fail "the untitled box names an application: $(tr '\n' ' ' <<< "$box_ids")"
+asked=$(app_ids | wc -l)
+
 # A player's Delete, through weston's keyboard: the size correction box, then the standard size.
 entered=$(keyboard_enters)
 press Delete
@@ -65,4 +80,6 @@ wait_until 10 view_shown "^\[VELMO\] ゲーム画面サイズ修正$" || fail "D
 keyboard_back "$entered" || fail "the size box did not get the keyboard"
 press Return
 wait_until 10 eval 'client_box "^VELMORA$" && [ "$CW" -eq 656 ]' || fail "the window did not come back"
+app_ids | tail -n +"$((asked + 1))" | grep -qx "xdg_toplevel@$main_toplevel.set_app_id(\"example.velmora.velmora\")" ||
+  fail "the window came back without the game's app id: $(app_ids | tail -n +"$((asked + 1))" | tr '\n' ' ')"
 echo "shrunk on Wayland, then restored by Delete: $out/e2e-wayland_hide_shrinks.png"

@@ -2,7 +2,8 @@
 # The real program on Wayland (a private weston), recorded with --record: it
 # starts and takes keys, the menu bar's Alt too; another application taking the
 # keyboard pauses a game and giving it back resumes it; the decoy, one of the
-# program's own windows, is no such loss, so the game it hides stays paused;
+# program's own windows, is no such loss, so the game it hides stays paused,
+# and names the database program it plays, not the game, as its application;
 # and the program ends through its menu. The recording tells what the game
 # did, and the headless runner must replay it with every expectation met.
 set -euo pipefail
@@ -85,6 +86,9 @@ at=$(lines)
 press Escape
 wait_until 10 view_shown "^Dobrix - " || fail "no decoy"
 wait_until 10 view_gone "^VELMORA$" || fail "the main window stays beside the decoy"
+# The decoy names the database program it plays as its application, not the game.
+newest_app_id=$(grep -oE 'set_app_id\("[^"]*"\)' "$program_log" | tail -n1)
+[ "$newest_app_id" = 'set_app_id("dobrix")' ] || fail "the decoy's application: $newest_app_id"
 wait_until 10 recorded_after "$at" "^key 27$" || fail "Esc is not in the recording"
 sleep 5
 client_box "^Dobrix - " || fail "the decoy went"

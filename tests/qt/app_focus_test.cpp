@@ -190,5 +190,43 @@ TEST(AppFocus, ALossForAMoveWaitsLongerThanAHandOverAndNoLongerThanTheMove) {
     }
 }
 
+// A window manager may hand the keyboard of a minimised main window to one of our dialogs: the
+// application stays active, and the game is no more on the screen than if another had it.
+TEST(AppFocus, AMinimisedMainWindowIsALossWhereverTheKeyboardIsAndItsReturnAGain) {
+    struct Case {
+        const char* what;
+        std::function<void(AppFocus&)> whileMinimised;
+        std::function<void(AppFocus&)> afterReturn;
+        const char* heard;
+    };
+    const std::vector<Case> cases = {
+        {"the keyboard went to one of our dialogs",
+         [](AppFocus& f) {
+             f.changed(false);
+             f.changed(true);
+         },
+         [](AppFocus&) {}, "gained lost gained "},
+        {"the keyboard went to another application",
+         [](AppFocus& f) { f.changed(false); },
+         [](AppFocus& f) { f.changed(true); }, "gained lost gained "},
+    };
+    for (const Case& c : cases) {
+        AppFocus focus(50, 10000);
+        std::string heard;
+        focus.onLost = [&heard] { heard += "lost "; };
+        focus.onGained = [&heard] { heard += "gained "; };
+        focus.changed(true);
+        focus.mainMinimised(true);
+        EXPECT_EQ(heard, "gained lost ") << c.what << ": the minimised window was no loss at once";
+        c.whileMinimised(focus);
+        QTest::qWait(300);
+        EXPECT_EQ(heard, "gained lost ") << c.what << ": told again while minimised";
+        focus.mainMinimised(false);
+        c.afterReturn(focus);
+        QTest::qWait(300);
+        EXPECT_EQ(heard, c.heard) << c.what;
+    }
+}
+
 }  // namespace
 }  // namespace velmora

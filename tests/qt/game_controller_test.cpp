@@ -5,6 +5,7 @@
 #include "backends/qt/input/game_controller.h"
 #include "backends/qt/services/qt_view.h"
 #include "offscreen_game.h"
+#include "pad_game.h"
 #include "platform/key_codes.h"
 #include "windows/form1.h"
 #include "windows/form1/ship.h"
@@ -13,6 +14,8 @@
 #include "windows/form7.h"
 
 #include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include <SDL.h>
@@ -24,38 +27,6 @@
 
 namespace velmora {
 namespace {
-
-// A pad with every button and axis SDL knows, in SDL's own order.
-class VirtualPad {
-public:
-    VirtualPad() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.axis_mask = (1u << SDL_CONTROLLER_AXIS_MAX) - 1;
-        desc.button_mask = (1u << SDL_CONTROLLER_BUTTON_MAX) - 1;
-        desc.name = "VELMORA test pad";
-        index_ = SDL_JoystickAttachVirtualEx(&desc);
-        joystick_ = SDL_JoystickOpen(index_);
-    }
-    ~VirtualPad() { unplug(); }
-    void unplug() {
-        if (!joystick_) return;
-        SDL_JoystickClose(joystick_);
-        joystick_ = nullptr;
-        SDL_JoystickDetachVirtual(index_);
-    }
-    bool attached() const { return joystick_ != nullptr; }
-    SDL_JoystickID instance() const { return SDL_JoystickInstanceID(joystick_); }
-    void button(SDL_GameControllerButton b, bool down) { SDL_JoystickSetVirtualButton(joystick_, b, down ? 1 : 0); }
-    void axis(SDL_GameControllerAxis a, Sint16 value) { SDL_JoystickSetVirtualAxis(joystick_, a, value); }
-
-private:
-    int index_ = -1;
-    SDL_Joystick* joystick_ = nullptr;
-};
 
 struct ControllerTest : ::testing::Test {
     GameController controller;
@@ -122,30 +93,6 @@ TEST_F(ControllerTest, APadPluggedInWorksAtOnceAndItsControlsAreTheGamesKeys) {
     EXPECT_EQ(controller.attached(), 0);
 }
 
-// The whole game, its windows drawn by the real view, played with the pad.
-struct PadGame : VirtualGame {
-    std::unique_ptr<QtView> view;
-    VirtualPad* pad = nullptr;
-
-    void SetUp() override {
-        view = std::make_unique<QtView>(app);
-        app.start();
-        scheduler.advance(20000);  // the intro and the loading
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* window = dynamic_cast<FormWindow*>(w); window && &window->form() == &app.form1()) {
-                window->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-            }
-    }
-    void TearDown() override { view.reset(); }
-    // The pad's state as SDL reads it once a frame.
-    void pressed(SDL_GameControllerButton b, bool down) {
-        pad->button(b, down);
-        SDL_GameController* read = SDL_GameControllerFromInstanceID(pad->instance());
-        ASSERT_TRUE(QTest::qWaitFor([&] { return read && SDL_GameControllerGetButton(read, b) == down; }));
-    }
-};
-
 TEST_F(PadGame, APadMovesTheShipWhileItFiresPausesAndHides) {
     ASSERT_EQ(app.form1().menuMode, -1);
     VirtualPad attached;
@@ -194,6 +141,89 @@ TEST_F(PadGame, APadMovesTheShipWhileItFiresPausesAndHides) {
     pressed(SDL_CONTROLLER_BUTTON_BACK, true);
     EXPECT_FALSE(app.form1().Visible());
     EXPECT_TRUE(app.form7().Visible());
+}
+
+// A player with only a pad answers every box: A as Return (the default button, or the one the
+// directions moved to), Back as Esc.
+TEST_F(PadGame, APadAnswersABoxWithItsDefaultOrChosenButton) {
+    VirtualPad attached;
+    pad = &attached;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SDL_GameControllerFromInstanceID(attached.instance()) != nullptr; }));
+    struct Case {
+        const char* what;
+        std::vector<SDL_GameControllerButton> presses;
+        QMessageBox::StandardButton answer;
+    };
+    const std::vector<Case> cases = {
+        {"A", {SDL_CONTROLLER_BUTTON_A}, QMessageBox::Cancel},
+        {"Left, then A", {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_A}, QMessageBox::Ok},
+        {"Left, Right, then Start", {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_DPAD_RIGHT,
+                                     SDL_CONTROLLER_BUTTON_START}, QMessageBox::Cancel},
+        {"Back", {SDL_CONTROLLER_BUTTON_DPAD_LEFT, SDL_CONTROLLER_BUTTON_BACK}, QMessageBox::Cancel},
+    };
+    for (const Case& c : cases) {
+        // As the game's question boxes are: Cancel the default and the escape.
+        QMessageBox box(QMessageBox::Question, "終了", "?", QMessageBox::Ok | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+        box.setWindowModality(Qt::ApplicationModal);
+        box.show();
+        box.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&box)) << c.what;
+        for (SDL_GameControllerButton b : c.presses) {
+            pressed(b, true);
+            pressed(b, false);
+        }
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !box.isVisible(); })) << c.what << " did not answer the box";
+        EXPECT_EQ(box.standardButton(box.clickedButton()), c.answer) << c.what;
+    }
+    EXPECT_EQ(app.form1().menuMode, -1) << "a press for the box reached the game";
+}
+
+// Where the keyboard does nothing, the pad clicks: the score board's back button, the machine its
+// directions chose, and the decoy's return icon.
+TEST_F(PadGame, APadLeavesTheScoreBoardChoosesAMachineAndComesBackFromTheDecoy) {
+    VirtualPad attached;
+    pad = &attached;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return SDL_GameControllerFromInstanceID(attached.instance()) != nullptr; }));
+    auto tap = [this](SDL_GameControllerButton b) {
+        pressed(b, true);
+        pressed(b, false);
+    };
+    Form1& f1 = app.form1();
+
+    // The title menu's second entry, the score board, by Start; A leaves it once its back button is up.
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    tap(SDL_CONTROLLER_BUTTON_START);
+    scheduler.advance(8000);
+    ASSERT_TRUE(f1.find("Image67", 0)->Visible()) << "no score board";
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(f1.find("Image67", 0)->Visible()) << "A did not leave the score board";
+    EXPECT_EQ(f1.menuMode, -1);
+
+    // The machine select, the entry below; Right, then Down, then A: the second row's second machine.
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    tap(SDL_CONTROLLER_BUTTON_START);
+    ASSERT_TRUE(f1.find("Label31")->Visible()) << "no machine select";
+    tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(f1.find("Label31")->Visible()) << "A chose no machine";
+    EXPECT_EQ(f1.find("Label15")->Caption(), "Computer");
+    EXPECT_EQ(f1.menuMode, -1);
+
+    // Back hides the game behind the decoy; A there is a click on its return icon.
+    tap(SDL_CONTROLLER_BUTTON_BACK);
+    ASSERT_TRUE(app.form7().Visible());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* window = dynamic_cast<FormWindow*>(w); window && &window->form() == &app.form7()) {
+            window->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        }
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(f1.Visible()) << "A did not bring the game back from the decoy";
+    EXPECT_FALSE(app.form7().Visible());
 }
 
 }  // namespace

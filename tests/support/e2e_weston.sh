@@ -9,6 +9,7 @@
 # arguments; the program's own arguments may be given in the array $velmora_args.
 # weston's screen is WESTON_WIDTH x WESTON_HEIGHT (default 1024 x 768); at Qt's
 # scale factor QT_SCALE_FACTOR every size in pixels is that many times larger.
+# weston reads no configuration, or the file WESTON_INI when it is set.
 source "$(dirname "${BASH_SOURCE[0]}")/e2e_display.sh"
 
 # Nothing of the user's: weston's runtime folder (sockets) and configuration are the test's own.
@@ -22,11 +23,14 @@ weston_log="$out/e2e-$(basename "$0" .sh)-weston.log"
 # to fall back to; started in the background, $! is the client's own id.
 on_wayland=(env -u DISPLAY QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY="$wayland_socket" XDG_RUNTIME_DIR="$wayland_runtime")
 
+weston_config=(--no-config)
+[ -z "${WESTON_INI:-}" ] || weston_config=(--config="$WESTON_INI")
+
 # weston and the clients it starts itself (its shell's panel and background,
 # its keyboard) form a process group of their own that ends with the test.
 # --debug opens the debug protocol that weston-debug reads the scene graph through.
 XDG_RUNTIME_DIR=$wayland_runtime XDG_CONFIG_HOME=$scratch/weston-config XDG_CONFIG_DIRS=$scratch/weston-config \
-  setsid weston --backend=x11-backend.so --use-pixman --no-config --shell=desktop-shell.so \
+  setsid weston --backend=x11-backend.so --use-pixman "${weston_config[@]}" --shell=desktop-shell.so \
   --socket="$wayland_socket" --width="${WESTON_WIDTH:-1024}" --height="${WESTON_HEIGHT:-768}" --debug > "$weston_log" 2>&1 &
 groups+=($!)
 

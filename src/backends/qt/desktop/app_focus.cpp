@@ -7,15 +7,37 @@ namespace velmora {
 AppFocus::AppFocus(int settleMs, int handOverMs, int moveMs)
     : settleMs_(settleMs), handOverMs_(handOverMs), moveMs_(moveMs) {
     settle_.setSingleShot(true);
-    QObject::connect(&settle_, &QTimer::timeout, this, [this] {
-        if (onLost) onLost();
-    });
+    QObject::connect(&settle_, &QTimer::timeout, this, [this] { lose(); });
+}
+
+void AppFocus::lose() {
+    if (told_ == Told::Lost) return;
+    told_ = Told::Lost;
+    if (onLost) onLost();
+}
+
+void AppFocus::gain() {
+    if (told_ == Told::Gained) return;
+    told_ = Told::Gained;
+    if (onGained) onGained();
+}
+
+void AppFocus::mainMinimised(bool minimised) {
+    if (minimised == minimised_) return;
+    minimised_ = minimised;
+    if (minimised) {
+        settle_.stop();
+        lose();
+    } else if (active_ && !settle_.isActive()) {
+        gain();
+    }
 }
 
 void AppFocus::changed(bool active) {
+    active_ = active;
     if (!active) {
         away_.start();
-        settle_.start(lossWait());
+        if (!minimised_) settle_.start(lossWait());
         return;
     }
     if (settle_.isActive()) {
@@ -25,7 +47,7 @@ void AppFocus::changed(bool active) {
         if (away_.elapsed() > settleMs_) framePressed_ = QDeadlineTimer();
         return;
     }
-    if (onGained) onGained();
+    if (!minimised_) gain();
 }
 
 int AppFocus::lossWait() const {

@@ -16,6 +16,9 @@
 // within the move time: 10 s by default, a drag of a few seconds and mutter's
 // return with room to spare; a keyboard still away by then went to another
 // application, and the game hears of it that late.
+// A minimised main window is a loss at once, wherever the keyboard is (a
+// window manager may hand it to one of our dialogs), and its return is a gain
+// once the application has the keyboard.
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QObject>
@@ -38,12 +41,16 @@ public:
     // A button went down on the frame of one of our windows / a button came up.
     void framePressed();
     void buttonReleased() { framePressed_ = QDeadlineTimer(); }
+    // The main window was minimised (true) or came back (false).
+    void mainMinimised(bool minimised);
 
     std::function<void()> onLost;
     std::function<void()> onGained;
 
 private:
     void handOver();
+    void lose();
+    void gain();
     bool handingOver() const { return !handingOver_.hasExpired(); }
     // The longest a loss heard now may last and still be no loss.
     int lossWait() const;
@@ -57,6 +64,9 @@ private:
     // expired when there is none.
     QDeadlineTimer framePressed_;
     QElapsedTimer away_;  // since the last loss
+    bool active_ = false;      // the application has the keyboard, as last told
+    bool minimised_ = false;
+    enum class Told { Nothing, Lost, Gained } told_ = Told::Nothing;
 };
 
 }  // namespace velmora

@@ -1,7 +1,11 @@
 #include "backends/qt/desktop/task_bar.h"
 
+#include "backends/qt/desktop/wayland_toplevel.h"
+
 #include <QGuiApplication>
+#include <QVariant>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -50,5 +54,45 @@ void takeAwayName(QWidget* window) {
 }
 
 void takeAwayIcon(QWidget* window) { deleteProperties(window, {"_NET_WM_ICON"}); }
+
+namespace {
+// The WM_CLASS Qt gave the window, kept on the window the first time another replaces it.
+constexpr const char* kOwnClass = "velmoraOwnWmClass";
+
+QByteArray ownClass(xcb_connection_t* c, QWidget* window) {
+    const QVariant kept = window->property(kOwnClass);
+    if (kept.isValid()) return kept.toByteArray();
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    xcb_get_property_reply_t* reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, id, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, 0, 256), nullptr);
+    QByteArray own;
+    if (reply) own = QByteArray(static_cast<const char*>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
+    std::free(reply);
+    window->setProperty(kOwnClass, own);
+    return own;
+}
+
+QString ownAppId() {
+    QString id = QGuiApplication::desktopFileName();
+    if (id.endsWith(QLatin1String(".desktop"))) id.chop(8);
+    return id;
+}
+}  // namespace
+
+void nameApplication(QWidget* window, const std::optional<QString>& name) {
+    if (xcb_connection_t* c = x11Connection()) {
+        QByteArray wmClass = ownClass(c, window);
+        if (name) {
+            const QByteArray instance = name->toUtf8();
+            const QByteArray className = name->isEmpty() ? QByteArray() : (name->left(1).toUpper() + name->mid(1)).toUtf8();
+            wmClass = instance + '\0' + className + '\0';
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window->winId()), XCB_ATOM_WM_CLASS,
+                            XCB_ATOM_STRING, 8, static_cast<uint32_t>(wmClass.size()), wmClass.constData());
+        xcb_flush(c);
+        return;
+    }
+    setAppId(window->windowHandle(), name ? *name : ownAppId());
+}
 
 }  // namespace velmora

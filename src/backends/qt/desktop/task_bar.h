@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+class QString;
 class QWidget;
 
 namespace velmora {
@@ -15,5 +18,14 @@ void keepOutOfTaskBar(QWidget* window);
 // an icon of its own there, which names nothing.)
 void takeAwayName(QWidget* window);
 void takeAwayIcon(QWidget* window);
+
+// The application a window says it belongs to, which a shell maps to a desktop
+// entry and shows with that entry's name and icon (a task bar, a window
+// switcher, a dock): X11's WM_CLASS (its instance the name, its class the name
+// capitalised) and Wayland's app id. An empty name names no application;
+// none (nullopt) gives the window back the program's own. A window manager
+// reads WM_CLASS as it maps the window, a task bar whenever it changes: call it
+// before each showing and whenever it changes. Makes the window if need be.
+void nameApplication(QWidget* window, const std::optional<QString>& name);
 
 }  // namespace velmora

@@ -26,6 +26,8 @@ public:
 
     // The keys that act once per press and are held to act again (the arrows and Space; the key table says).
     static bool repeats(int code);
+    // The desktop's timing changed: held keys take it from their next repeat on.
+    void setTiming(RepeatTiming timing) { timing_ = timing; }
 
     // A key went down: the game gets it at once, and a key that repeats goes on until released.
     // False when the key did not reach the game.

@@ -1,5 +1,6 @@
 #include "backends/qt/services/qt_services.h"
 
+#include "backends/qt/desktop/task_bar.h"
 #include "backends/qt/desktop/wayland_output_size.h"
 
 #include "platform/drive_type.h"
@@ -166,7 +167,12 @@ MsgAnswer QtBoxes::show(const MessageBoxRequest& box) {
     }
     // The box takes the keyboard as soon as it shows, also where no window manager hands it over,
     // so that Enter answers the box and never reaches the window behind it.
-    QTimer::singleShot(0, &mb, [&mb] {
+    // An untitled box is the game hiding itself: it names no application either (X11 reads it as the
+    // box maps, Wayland's is made as it shows).
+    const bool untitled = title.isEmpty();
+    if (untitled) nameApplication(&mb, QString());
+    QTimer::singleShot(0, &mb, [&mb, untitled] {
+        if (untitled) nameApplication(&mb, QString());
         mb.raise();
         mb.activateWindow();
     });

@@ -1,12 +1,16 @@
 #include "backends/qt/services/qt_view.h"
 
-#include "backends/qt/input/desktop_repeat.h"
 #include "backends/qt/view/form_window.h"
 #include "backends/qt/input/qt_key_codes.h"
 #include "context/app.h"
 #include "platform/game_keys.h"
 #include "platform/key_codes.h"
 #include "windows/form1.h"
+#include "windows/form1/machines.h"
+#include "windows/form1/menus.h"
+#include "windows/form1/scoreboard.h"
+#include "windows/form1/timers.h"
+#include "windows/form7.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -18,12 +22,15 @@
 namespace velmora {
 
 QtView::QtView(App& app)
-    : app_(app), held_(app.scheduler(), desktopRepeat(), [this](int code) { return app_.keyDown(code); }) {
+    : app_(app), held_(app.scheduler(), repeat_.timing(), [this](int code) { return app_.keyDown(code); }) {
+    repeat_.onChanged = [this](RepeatTiming timing) { held_.setTiming(timing); };
     app_.onFormCreated = [this](Form& f) {
         auto window = std::make_unique<FormWindow>(app_, f, FormWindow::Build::InSlices);
         // The dialogs belong to the main window, which always comes first.
         Form* main = app_.loadedForm("Form1");
         if (f.fixedSize() && main && main != &f) window->setOwner(windows_.at(main).get());
+        // The decoy plays a database program of its own.
+        if (f.name() == "Form7") window->setApplication(QStringLiteral("dobrix"));
         window->onFocusRequested = [this, &f] { keyboardWanted_ = &f; };
         windows_[&f] = std::move(window);
     };
@@ -56,11 +63,19 @@ QtView::QtView(App& app)
     // A drag of one of our windows by its frame, which the compositor may take the keyboard for.
     frames_.onPressed = [this] { focus_.framePressed(); };
     frames_.onReleased = [this] { focus_.buttonReleased(); };
-    // The controller's buttons are keys of the main window: they act while it has the keyboard.
+    // The controller's buttons are keys of the main window: they act while it has the keyboard. A box
+    // of ours waiting for its answer takes them first, also where nobody gave it the keyboard.
     controller_.onPress = [this](int code) {
-        if (mainWindowActive()) controllerPress(code);
+        padUsed_.start();
+        keepScreenSaverAway();
+        QWidget* box = QApplication::activeModalWidget();
+        if (box && (!QApplication::activeWindow() || QApplication::activeWindow() == box)) boxPress(box, code);
+        else if (decoyActive()) decoyPress(code);
+        else if (mainWindowActive() && !padClick(code)) controllerPress(code);
     };
     controller_.onRelease = [this](int code) { held_.release(code); };
+    padWatch_.setInterval(1000);
+    QObject::connect(&padWatch_, &QTimer::timeout, this, [this] { keepScreenSaverAway(); });
 }
 
 QtView::~QtView() {
@@ -102,6 +117,74 @@ void QtView::controllerPress(int code) {
     else held_.press(keys::kEnter);
 }
 
+void QtView::keepScreenSaverAway() {
+    // The desktop counts the keyboard and the mouse as the player's presence, not the pad.
+    constexpr qint64 kPadRecentMs = 3 * 60 * 1000;
+    const bool recent = padUsed_.isValid() && padUsed_.elapsed() < kPadRecentMs;
+    Form* main = app_.loadedForm("Form1");
+    // A game runs, unpaused, exactly while its deal timer does.
+    const bool running = !app_.ended() && main && app_.form1().timers.Timer1.Enabled();
+    screenSaver_.setWanted(recent && running);
+    if (!recent) padWatch_.stop();
+    else if (!padWatch_.isActive()) padWatch_.start();
+}
+
+bool QtView::decoyActive() const {
+    Form* decoy = app_.loadedForm("Form7");
+    auto it = windows_.find(decoy);
+    return it != windows_.end() && QApplication::activeWindow() == it->second.get();
+}
+
+// The decoy's return icon is for the mouse alone: A or Start stands for its click.
+void QtView::decoyPress(int code) {
+    if (code == keys::kSpace || code == keys::kF8) app_.click(app_.form7().Picture1);
+}
+
+// Where the game's keys do nothing, the pad's press stands for a click on the element the keyboard's
+// choice would take: the score board's back button; on the machine select, the machine the directions
+// moved to, which has the window's keyboard focus to show it. True when the press was such a click.
+bool QtView::padClick(int code) {
+    const bool choose = code == keys::kSpace || code == keys::kF8;
+    Element& back = app_.form1().scoreboard.Image67_0;
+    if (back.Visible() && back.Enabled()) {
+        if (choose) app_.click(back);
+        return choose;
+    }
+    // The machine select is up while its heading shows.
+    ElementArray& machines = app_.form1().machines.Option1;
+    const int count = static_cast<int>(machines.members().size());
+    if (count == 0 || !app_.form1().machines.Label31.Visible()) return false;
+    // Two rows of five: left and right move along a row, up and down between the rows.
+    int step = 0;
+    if (code == keys::kLeft) step = -1;
+    else if (code == keys::kRight) step = 1;
+    else if (code == keys::kUp || code == keys::kDown) step = count / 2;
+    if (step != 0) {
+        padMachine_ = ((padMachine_ + step) % count + count) % count;
+        if (QWidget* w = windows_.at(app_.loadedForm("Form1"))->nativeWidget(machines[padMachine_])) w->setFocus();
+        return true;
+    }
+    if (choose) app_.click(machines[padMachine_]);
+    return choose;
+}
+
+void QtView::boxPress(QWidget* box, int code) {
+    // A (and Start) answer as Return does, with the default or the focused button; the directions move
+    // between the buttons as Tab and Shift+Tab do; Back is Esc, the box's escape button.
+    Qt::Key key = Qt::Key_unknown;
+    Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    if (code == keys::kSpace || code == keys::kF8) key = Qt::Key_Return;
+    else if (code == keys::kEscape) key = Qt::Key_Escape;
+    else if (code == keys::kRight || code == keys::kDown) key = Qt::Key_Tab;
+    else if (code == keys::kLeft || code == keys::kUp) key = Qt::Key_Backtab, modifiers = Qt::ShiftModifier;
+    else return;
+    QWidget* target = box->focusWidget() ? box->focusWidget() : box;
+    QKeyEvent press(QEvent::KeyPress, key, modifiers);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers);
+    QCoreApplication::sendEvent(target, &press);
+    QCoreApplication::sendEvent(target, &release);
+}
+
 void QtView::tapAlt(QWidget* focus) {
     // F10 is the desktop's other key for the menu bar's keyboard mode, which Qt's menu bar enters
     // and leaves only on a lone Alt tap in its window: F10 is handed to it as one, which the game
@@ -127,6 +210,13 @@ bool QtView::eventFilter(QObject* watched, QEvent* event) {
         auto* widget = qobject_cast<QWidget*>(watched);
         auto it = windows_.find(app_.loadedForm("Form1"));
         if (widget && it != windows_.end() && widget->window() == it->second.get()) held_.releaseAll();
+        return false;
+    }
+    if (event->type() == QEvent::WindowStateChange) {
+        // A minimised main window puts the game out of sight, whichever window has the keyboard.
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->isWindow() && formOf(widget) == app_.loadedForm("Form1"))
+            focus_.mainMinimised(widget->isMinimized());
         return false;
     }
     if (event->type() == QEvent::Show || event->type() == QEvent::Hide || event->type() == QEvent::WindowActivate) {

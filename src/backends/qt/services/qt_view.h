@@ -5,10 +5,14 @@
 #include "backends/qt/desktop/app_focus.h"
 #include "backends/qt/desktop/destroyed_windows.h"
 #include "backends/qt/desktop/frame_presses.h"
+#include "backends/qt/desktop/screen_saver.h"
+#include "backends/qt/input/desktop_repeat.h"
 #include "backends/qt/input/game_controller.h"
 #include "backends/qt/input/held_keys.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QTimer>
 
 #include <map>
 #include <memory>
@@ -38,6 +42,12 @@ private:
     bool keysForGame(const QWidget* window) const;
     static bool isOurWindow(const QWidget* widget);
     void controllerPress(int code);
+    // A control pressed while a box of ours waits for its answer.
+    static void boxPress(QWidget* box, int code);
+    bool decoyActive() const;
+    void decoyPress(int code);
+    bool padClick(int code);
+    void keepScreenSaverAway();
     void tapAlt(QWidget* focus);
 
     App& app_;
@@ -45,11 +55,17 @@ private:
     AppFocus focus_;
     // The window the game or the player's click last gave the keyboard to.
     Form* keyboardWanted_ = nullptr;
+    DesktopRepeat repeat_;
     HeldKeys held_;
     GameController controller_;
     DestroyedWindows destroyed_;
     FramePresses frames_;
     bool tappingAlt_ = false;
+    int padMachine_ = 0;  // the machine the pad's directions chose on the machine select
+    // The screen saver stays away while a game runs that the pad played in the last minutes.
+    ScreenSaverInhibit screenSaver_;
+    QElapsedTimer padUsed_;
+    QTimer padWatch_;
 };
 
 }  // namespace velmora

@@ -7,6 +7,7 @@
 #include "backends/qt/view/qt_fonts.h"
 #include "backends/qt/view/styles.h"
 #include "backends/qt/desktop/task_bar.h"
+#include "backends/qt/desktop/wayland_toplevel.h"
 #include "context/app.h"
 
 #include <QAbstractEventDispatcher>
@@ -87,7 +88,27 @@ FormWindow::FormWindow(App& app, Form& form, Build build) : app_(app), form_(for
 void FormWindow::showEvent(QShowEvent* event) {
     // Told before the window maps, so that the window manager knows it from the start.
     if (owner_ && owner_->windowHandle() && windowHandle()) windowHandle()->setTransientParent(owner_->windowHandle());
+    if (form_.fixedSize() && windowHandle() && !keepsNormalState_) {
+        keepsNormalState_ = true;
+        QObject::connect(windowHandle(), &QWindow::windowStateChanged, this, [this](Qt::WindowState s) {
+            if (s == Qt::WindowMaximized) refuseMaximise();
+        });
+    }
     QMainWindow::showEvent(event);
+}
+
+// A fixed border has no maximised state: Qt's own title bar on Wayland offers one all the same (its
+// button asks the compositor before Qt tells the window), and a window that answered the compositor's
+// maximised size with its own would be a protocol error that ends the program.
+void FormWindow::refuseMaximise() {
+    unsetMaximized(windowHandle());
+    windowHandle()->setWindowStates(windowHandle()->windowStates() & ~Qt::WindowMaximized);
+}
+
+void FormWindow::setOwner(QWidget* owner) {
+    owner_ = owner;
+    // Only a dialog is transient for its owner on X11 (Qt tells no owner of a plain window there).
+    setWindowFlags((windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
 }
 
 FormWindow::~FormWindow() {
@@ -430,6 +451,7 @@ void FormWindow::formChanged(Form& f) {
     setWindowIcon(f.Icon() ? iconOf(QString::fromStdString(f.Icon()->artwork())) : QIcon());
     if (f.Caption().empty()) takeAwayName(this);
     if (!f.Icon()) takeAwayIcon(this);
+    nameApplication();
     root_->update();
     // Qt takes a window of no width or height off the screen, and with it the keyboard that
     // must bring it back: the smallest asked for is a pixel, and the window system's least is kept.
@@ -437,8 +459,14 @@ void FormWindow::formChanged(Form& f) {
     if (size() != want) {
         syncingSize_ = true;
         // A fixed border: only the game changes the size, never the window manager.
-        if (f.fixedSize()) setFixedSize(want);
-        else resize(want);
+        if (f.fixedSize()) {
+            setFixedSize(want);
+        } else {
+            // A maximised window keeps the window system's size, whatever it is asked: the size the game
+            // sets (its correction to the standard size) is the window's normal size, and it goes back to it.
+            setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowFullScreen));
+            resize(want);
+        }
         syncingSize_ = false;
     }
     if (f.Visible() && !isVisible()) {
@@ -451,6 +479,8 @@ void FormWindow::formChanged(Form& f) {
         }
         if (!f.showInTaskbar()) keepOutOfTaskBar(this);
         show();
+        // Wayland's window is made anew at each showing, with the program's own app id.
+        if (named_) velmora::nameApplication(this, named_);
         activateWindow();
     } else if (!f.Visible() && isVisible()) {
         hide();
@@ -460,7 +490,8 @@ void FormWindow::formChanged(Form& f) {
 void FormWindow::focusRequested(Form&) {
     finishBuild();
     if (onFocusRequested) onFocusRequested();
-    if (!isVisible()) return;
+    // A minimised window stays where the player put it: activated, the window manager would restore it.
+    if (!isVisible() || isMinimized()) return;
     // A box of ours that waits for its answer keeps the keyboard: the window behind it cannot
     // take it (on Wayland the request would become an activation the compositor honours).
     QWidget* modal = QApplication::activeModalWidget();
@@ -469,6 +500,16 @@ void FormWindow::focusRequested(Form&) {
     // taking the focus from it would close it under the keys that move through it.
     if (menuWidget() && menuWidget()->hasFocus()) return;
     root_->setFocus();
+}
+
+// A window with neither caption nor icon (the main window shrunk out of sight) names nothing, not
+// even through its application: a task bar would show the game's name and icon for it.
+void FormWindow::nameApplication() {
+    const std::optional<QString> name =
+        form_.Caption().empty() && !form_.Icon() ? std::optional<QString>(QString()) : application_;
+    if (name == named_ || (!internalWinId() && !form_.Visible())) return;
+    velmora::nameApplication(this, name);
+    named_ = name;
 }
 
 bool FormWindow::takesKeys() {

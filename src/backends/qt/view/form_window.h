@@ -7,8 +7,11 @@
 #include <QMainWindow>
 #include <QPointer>
 
+#include <QString>
+
 #include <functional>
 #include <map>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -33,8 +36,11 @@ public:
     // The form is going away: the window lets go of it and hides until Qt deletes it.
     void detach();
     // The window this one is a dialog of: the window manager keeps it above its owner,
-    // also while the game hands the keyboard to the owner.
-    void setOwner(QWidget* owner) { owner_ = owner; }
+    // also while the game hands the keyboard to the owner, and minimises it with its owner.
+    void setOwner(QWidget* owner);
+    // The application the window says it belongs to while it shows a caption or an icon, for a
+    // window that plays another program; without, the program's own.
+    void setApplication(const QString& name) { application_ = name; }
 
     // Whether the window has anything of its own that works with the keyboard: controls or a menu bar.
     bool takesKeys();
@@ -55,6 +61,8 @@ protected:
 private:
     // Makes the widgets still to be made; the window is then in step with its form.
     void finishBuild();
+    void refuseMaximise();
+    void nameApplication();
     void buildSlice();
     void buildStep();
     void drawAhead();
@@ -84,8 +92,11 @@ private:
     QMetaObject::Connection idle_;
     bool syncingSize_ = false;
     bool centred_ = false;
+    bool keepsNormalState_ = false;
     bool detached_ = false;
     QPointer<QWidget> owner_;
+    std::optional<QString> application_;
+    std::optional<QString> named_;  // the application the window names now; none: the program's own
 };
 
 }  // namespace velmora
