@@ -26,7 +26,29 @@ fi
 export LC_ALL=C.UTF-8
 hz=$(getconf CLK_TCK)
 source "$here/bench/window_wait.sh"
-isolate=()  # one namespace for the whole bench, above
+# Starts the program $1 with an empty runtime folder of its own (no sound server unless one is
+# named), answers its request box and waits for the main window; sets run_dir, pid and win.
+# The windows are looked for every 0.2 s: only their being there counts here, not when; the
+# seconds from exec until the box was answered are in `answered` (t0 is the caller's exec time).
+start_to_main_window() {
+  local box
+  run_dir=$(mktemp -d)
+  mkdir -m 700 "$run_dir/runtime"
+  XDG_RUNTIME_DIR="$run_dir/runtime" "$1" > "$run_dir/log" 2>&1 &
+  pid=$!
+  box=$(window_of "お願い") || return 1
+  timeout 5 xdotool windowfocus --sync "$box" key Return 2>/dev/null || xdotool key Return
+  answered=$(elapsed "$t0" "$(now)")
+  win=$(window_of "VELMORA") || return 1
+}
+window_of() {
+  local id
+  until id=$(timeout 2 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1) && [ -n "$id" ]; do
+    kill -0 "$pid" 2>/dev/null || { echo "the program ended before its window $1 showed" >&2; return 1; }
+    sleep 0.2
+  done
+  echo "$id"
+}
 cpu_s() { awk -v hz="$hz" '{printf "%.2f", ($14 + $15) / hz}' "/proc/$1/stat"; }
 pss_mb() { awk '/^Pss:/ {printf "%.1f", $2 / 1024}' "/proc/$1/smaps_rollup"; }
 rss_mb() { awk '/VmRSS/ {printf "%.1f", $2 / 1024}' "/proc/$1/status"; }
@@ -43,7 +65,7 @@ one_run() {  # $1: silent or pulse
   play=$(awk -v a="$c0" -v b="$c1" -v s="$phase" 'BEGIN {printf "%.2f", 100 * (b - a) / s}')
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$run_dir"
-  echo "$1 start_cpu_s $start_cpu title_pss_mb $title_pss play_pct $play"
+  echo "$1 box_answered_s $answered start_cpu_s $start_cpu title_pss_mb $title_pss play_pct $play"
 }
 
 # $1: usual or stuck; the program from a folder of its own, with its tunes.
@@ -57,7 +79,7 @@ one_long_run() {
   sleep_until "$t0" 60
   rss60=$(rss_mb "$pid"); cpu60=$(cpu_s "$pid")
   sleep_until "$t0" "$long"
-  echo "$1 rss60_mb $rss60 cpu60_s $cpu60 rss${long}_mb $(rss_mb "$pid") cpu${long}_s $(cpu_s "$pid")"
+  echo "$1 box_answered_s $answered rss60_mb $rss60 cpu60_s $cpu60 rss${long}_mb $(rss_mb "$pid") cpu${long}_s $(cpu_s "$pid")"
   kill "$pid"; wait "$pid" 2>/dev/null || true
   rm -rf "$run_dir" "$folder"
 }
@@ -75,7 +97,7 @@ fi
 echo
 echo "min / median / max (CPU in s or % of one core, memory in MB):"
 for kind in silent pulse usual stuck; do
-  for figure in start_cpu_s title_pss_mb play_pct rss60_mb cpu60_s "rss${long}_mb" "cpu${long}_s"; do
+  for figure in box_answered_s start_cpu_s title_pss_mb play_pct rss60_mb cpu60_s "rss${long}_mb" "cpu${long}_s"; do
     grep "^$kind " "$results" | summary /dev/stdin "$figure" | sed "s/^/$kind /"
   done
 done

@@ -67,6 +67,33 @@ std::vector<std::size_t> playFor(TuneRenderer& renderer, const std::shared_ptr<R
     return held;
 }
 
+// The frames of a playing, decoded from the start.
+std::vector<float> framesOf(TuneRenderer& renderer, const std::shared_ptr<Rendition>& rendition, double seconds) {
+    const int count = int(seconds * kRate);
+    while (renderer.renderFor({{rendition.get(), count}})) std::this_thread::sleep_for(1ms);
+    std::vector<float> frames(2 * std::size_t(count));
+    RenditionReader(rendition).addTo(frames.data(), 0, count, 1.0f, 0.0f);
+    return frames;
+}
+
+// A playing begins with the start rendered ahead and goes on from its own rendering: the same, sample for
+// sample, as a playing rendered whole as it plays, with nothing where the one meets the other.
+TEST(TuneRenderer, APlayingThatBeginsWithItsStartSoundsAsOneRenderedAsItPlays) {
+    const auto midi = test::simpleTune(8.0);
+    TuneRenderer ahead(kSoundFont), asItPlays(kSoundFont);
+    ahead.setHeard(true);
+    auto tune = ahead.add(midi, durationFrames(midi));
+    ASSERT_TRUE(ahead.waitUntilDone());
+    auto begun = ahead.play(tune);
+    ASSERT_GT(begun->framesReady(), kRate) << "the start is there before anything is rendered for the playing";
+    auto whole = asItPlays.play(asItPlays.add(midi, durationFrames(midi)));
+    ASSERT_EQ(whole->framesReady(), 0);
+    asItPlays.setHeard(true);
+    const auto heard = framesOf(ahead, begun, 6.0), wanted = framesOf(asItPlays, whole, 6.0);
+    ASSERT_GT(*std::max_element(wanted.begin(), wanted.end()), 1e-3f);
+    EXPECT_EQ(heard, wanted);
+}
+
 TEST(TuneRenderer, ANoteNeverLetGoEndsAFewSecondsAfterTheTunesLastEvent) {
     TuneRenderer renderer(kSoundFont);
     renderer.setHeard(true);

@@ -28,8 +28,6 @@ constexpr std::int64_t kStartFrames = 3LL * AudioSink::kSampleRate;
 // the output takes at a time, so a turn it missed is made up, and little enough for the thread to come
 // back to the output soon on a busy machine.
 constexpr int kPacketsAtOnce = 3 * AudioSink::kSampleRate / 10 / Rendition::kPacketFrames;
-// Synthesizers nobody rendered on for this long go, and the SoundFont with them.
-constexpr auto kLetGoAfter = std::chrono::seconds(5);
 constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
 }  // namespace
 
@@ -69,7 +67,8 @@ TuneRenderer::~TuneRenderer() {
             if (r.synth) delete_fluid_synth(r.synth);
         }
     for (const auto& tune : starts_) tune->kept()->finish(false);
-    for (fluid_synth_t* synth : idle_) delete_fluid_synth(synth);
+    for (auto* synths : {&made_, &spent_})
+        for (fluid_synth_t* synth : *synths) delete_fluid_synth(synth);
     delete_fluid_settings(settings_);
 }
 
@@ -88,7 +87,7 @@ std::shared_ptr<Rendition> TuneRenderer::play(const std::shared_ptr<Tune>& tune)
     if (kept->whole()) return kept;
     auto rendition = std::make_shared<Rendition>(kept->durationFrames(), kept.get());
     std::lock_guard lock(mutex_);
-    newPlaying_.push_back({tune, rendition, kNoLimit});
+    newPlaying_.emplace_back(tune, rendition, kNoLimit);
     return rendition;
 }
 
@@ -132,15 +131,14 @@ bool TuneRenderer::renderFor(const std::vector<Need>& needs) {
         }
         behind = behind || (!r->ended && need.rendition->framesRendered() <= need.frame);
     }
-    // Playings ended, or that nobody plays any more, give their synthesizers back.
+    // Playings ended, or that nobody plays any more, let their synthesizers go.
     for (Rendering& r : playing_)
-        if (r.ended || r.rendition.expired()) giveBack(r);
+        if (r.ended || r.rendition.expired()) letGo(r);
     std::erase_if(playing_, [](const Rendering& r) { return r.ended || r.rendition.expired(); });
     std::lock_guard lock(mutex_);
-    if (wanted_ != waiting) {
-        wanted_ = waiting;
-        changed_.notify_all();
-    }
+    for (; made_.size() > waiting; made_.pop_back()) spent_.push_back(made_.back());
+    if (wanted_ != waiting || !spent_.empty()) changed_.notify_all();
+    wanted_ = waiting;
     return behind;
 }
 
@@ -150,22 +148,20 @@ bool TuneRenderer::take(Rendering& r) {
         end(r, false);
         return false;
     }
-    if (idle_.empty()) return false;
-    r.synth = idle_.back();
-    idle_.pop_back();
-    ++busy_;
+    if (made_.empty()) return false;
+    r.synth = made_.back();
+    made_.pop_back();
+    if (wanted_ > 0) --wanted_;
     return true;
 }
 
-void TuneRenderer::giveBack(Rendering& r) {
+void TuneRenderer::letGo(Rendering& r) {
     if (r.player) delete_fluid_player(r.player);
     r.player = nullptr;
     if (!r.synth) return;
     std::lock_guard lock(mutex_);
-    idle_.push_back(r.synth);
+    spent_.push_back(r.synth);
     r.synth = nullptr;
-    --busy_;
-    lastUsed_ = std::chrono::steady_clock::now();
     changed_.notify_all();
 }
 
@@ -180,58 +176,56 @@ fluid_synth_t* TuneRenderer::loadSynth() {
 
 void TuneRenderer::run() {
     std::unique_lock lock(mutex_);
-    const auto work = [this] {
-        return stop_ || (heard_ == Heard::Yes && (!starts_.empty() || (idle_.size() < wanted_ && !fontFailed_)));
-    };
     for (;;) {
-        changed_.wait(lock, [&] { return work() || (busy_ == 0 && !idle_.empty()); });
-        if (!work()) {
-            // Nothing to render for a while: the synthesizers and the SoundFont's many megabytes go, back
-            // to the system (the allocator would keep most of them).
-            if (changed_.wait_until(lock, lastUsed_ + kLetGoAfter,
-                                    [&] { return work() || busy_ > 0 || idle_.empty(); }))
-                continue;
-            auto synths = std::move(idle_);
-            idle_.clear();
+        changed_.wait(lock, [this] {
+            return stop_ || !spent_.empty() ||
+                   (heard_ == Heard::Yes && (!starts_.empty() || (made_.size() < wanted_ && !fontFailed_)));
+        });
+        if (stop_) break;
+        if (!spent_.empty()) {
+            // The SoundFont's many megabytes go with them, back to the system (the allocator would keep
+            // most of them).
+            auto spent = std::move(spent_);
+            spent_.clear();
             lock.unlock();
-            for (fluid_synth_t* synth : synths) delete_fluid_synth(synth);
+            for (fluid_synth_t* synth : spent) delete_fluid_synth(synth);
             ::malloc_trim(0);
             lock.lock();
-            continue;
-        }
-        if (stop_) break;
-        if (idle_.size() < wanted_ && !fontFailed_) {
+        } else if (made_.size() < wanted_ && !fontFailed_) {
             // A tune plays and waits for this: it goes before the starts.
             lock.unlock();
             fluid_synth_t* synth = loadSynth();
             lock.lock();
-            if (synth) idle_.push_back(synth);
+            if (synth) made_.push_back(synth);
             fontFailed_ = !synth;
-            lastUsed_ = std::chrono::steady_clock::now();
-            continue;
+        } else if (!starts_.empty()) {
+            auto tune = std::move(starts_.front());
+            starts_.pop_front();
+            lock.unlock();
+            renderStart(std::move(tune));
+            lock.lock();
+            --unfinished_;
+            changed_.notify_all();
         }
-        auto tune = std::move(starts_.front());
-        starts_.pop_front();
-        lock.unlock();
-        renderStart(std::move(tune));
-        lock.lock();
-        --unfinished_;
-        changed_.notify_all();
     }
     ended_ = true;
     changed_.notify_all();
 }
 
 void TuneRenderer::renderStart(std::shared_ptr<Tune> tune) {
-    Rendering r{tune, tune->kept(), kStartFrames};
-    if (!take(r) && !r.ended) {
-        r.synth = loadSynth();
+    Rendering r(tune, tune->kept(), kStartFrames);
+    {
         std::lock_guard lock(mutex_);
-        fontFailed_ = !r.synth;
-        if (r.synth) ++busy_;
+        if (fontFailed_) {
+            end(r, false);
+            return;
+        }
     }
+    r.synth = loadSynth();
     if (!r.synth) {
-        if (!r.ended) end(r, false);
+        std::lock_guard lock(mutex_);
+        fontFailed_ = true;
+        end(r, false);
         return;
     }
     const auto rendition = r.rendition.lock();
@@ -239,7 +233,7 @@ void TuneRenderer::renderStart(std::shared_ptr<Tune> tune) {
         std::lock_guard lock(mutex_);
         if (stop_) break;
     }
-    giveBack(r);
+    letGo(r);
 }
 
 bool TuneRenderer::step(Rendering& r) {
@@ -249,7 +243,6 @@ bool TuneRenderer::step(Rendering& r) {
         end(r, false);
         return false;
     }
-    r.packet.resize(2 * Rendition::kPacketFrames);
     fluid_synth_write_float(r.synth, Rendition::kPacketFrames, r.packet.data(), 0, 2, r.packet.data(), 1, 2);
     rendition->append(r.packet.data());
     if (fluid_player_get_status(r.player) == FLUID_PLAYER_DONE ||
@@ -266,9 +259,8 @@ bool TuneRenderer::step(Rendering& r) {
     return true;
 }
 
-// Each tune from the synthesizer's first state, as if it were the only one.
+// A new synthesizer for each rendering: the tune from its first state, as if it were the only one.
 bool TuneRenderer::begin(Rendering& r) {
-    fluid_synth_system_reset(r.synth);
     fluid_synth_set_channel_type(r.synth, kDrumChannel, CHANNEL_TYPE_DRUM);
     r.player = new_fluid_player(r.synth);
     r.quiet = r.ringing = 0;

@@ -2,13 +2,14 @@
 // Renders the linked tunes with FluidSynth and a General MIDI SoundFont, no
 // more than is about to be heard: ahead, on a thread of its own, only the
 // start of each tune (so a tune starts at once); the rest as it plays, by the
-// player's own thread, a little ahead of what it wrote. Each tune that plays
-// has a synthesizer of its own, and a tune rendered to its end within two
-// minutes is kept whole for its next plays. Synthesizers are made on the
-// thread ahead (reading the SoundFont takes a moment, and the player must not
-// wait on it), and let go with the SoundFont once nothing has been rendered
-// for a few seconds. Nothing is rendered while nobody can hear it (no sound
-// device).
+// player's own thread, a little ahead of what it wrote, and a tune rendered to
+// its end within two minutes is kept whole for its next plays. Each rendering
+// has a new synthesizer of its own: one that rendered before would sound a
+// little differently (its effects go on in their own time), and a playing
+// that begins with the start rendered ahead must go on from it sample for
+// sample. Synthesizers are made and let go, with what they read of the
+// SoundFont, on the thread ahead: the player does not wait on that. Nothing
+// is rendered while nobody can hear it (no sound device).
 #include "backends/qt/sound/rendition.h"
 
 #include <chrono>
@@ -77,6 +78,8 @@ public:
 private:
     // One tune being rendered, on a synthesizer while it has one.
     struct Rendering {
+        Rendering(std::shared_ptr<Tune> t, const std::shared_ptr<Rendition>& r, std::int64_t limit)
+            : tune(std::move(t)), rendition(r), until(limit), packet(2 * Rendition::kPacketFrames) {}
         std::shared_ptr<Tune> tune;
         std::weak_ptr<Rendition> rendition;
         std::int64_t until;  // frames to render, at most
@@ -93,9 +96,10 @@ private:
     bool step(Rendering& r);
     bool begin(Rendering& r);
     void end(Rendering& r, bool rendered);
-    // A synthesizer made and idle for the rendering, if there is one.
+    // A synthesizer made for the rendering, if there is one yet.
     bool take(Rendering& r);
-    void giveBack(Rendering& r);
+    // Its synthesizer goes, on the thread ahead.
+    void letGo(Rendering& r);
     fluid_synth_t* loadSynth();
 
     const std::string soundFont_;
@@ -110,10 +114,9 @@ private:
     std::deque<std::shared_ptr<Tune>> starts_;  // to render ahead
     std::size_t unfinished_ = 0;                // starts not rendered yet
     std::vector<Rendering> newPlaying_;         // not yet taken up by the player thread
-    std::vector<fluid_synth_t*> idle_;          // made, and nobody renders on them
-    std::size_t wanted_ = 0;                    // synthesizers the player thread waits for
-    std::size_t busy_ = 0;                      // synthesizers rendering
-    std::chrono::steady_clock::time_point lastUsed_;
+    std::vector<fluid_synth_t*> made_;          // for the playings that wait for one
+    std::size_t wanted_ = 0;                    // playings that wait for one
+    std::vector<fluid_synth_t*> spent_;         // to be let go
     Heard heard_ = Heard::Unknown;
     bool fontFailed_ = false;
     bool stop_ = false;
