@@ -213,7 +213,8 @@ void TuneRenderer::run() {
 }
 
 void TuneRenderer::renderStart(std::shared_ptr<Tune> tune) {
-    Rendering r(tune, tune->kept(), kStartFrames);
+    const auto rendition = tune->kept();
+    Rendering r(tune, rendition, kStartFrames);
     {
         std::lock_guard lock(mutex_);
         if (fontFailed_) {
@@ -228,7 +229,6 @@ void TuneRenderer::renderStart(std::shared_ptr<Tune> tune) {
         end(r, false);
         return;
     }
-    const auto rendition = r.rendition.lock();
     while (rendition->framesRendered() < r.until && step(r)) {
         std::lock_guard lock(mutex_);
         if (stop_) break;
