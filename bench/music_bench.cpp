@@ -1,4 +1,4 @@
-// What the music costs: the six tunes rendered ahead, then the game's theme
+// What the music costs: the start of each of the six tunes rendered ahead, then the game's theme
 // played through the desktop's output for a while, optionally with busy
 // programs on every core, and the time after it, when nothing plays. Prints
 // figures; run it next to a sound server (bench/music.sh does).
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     const Usage rendered = usage();
-    std::printf("rendering the six tunes ahead: %.1f s, %.1f s of CPU\n",
+    std::printf("rendering the starts of the six tunes ahead: %.1f s, %.1f s of CPU\n",
                 std::chrono::duration<double>(rendered.at - start.at).count(), rendered.cpu - start.cpu);
 
     SoundObject& theme = *objects.front();

@@ -18,7 +18,7 @@ constexpr int kPacket = Rendition::kPacketFrames;
 
 // A chord that changes every 100 ms, so a rendition out of place by a few frames shows.
 float sample(std::int64_t frame, int channel) {
-    const double t = double(frame) / kRate, step = std::floor(t * 10);
+    const double t = double(frame) / kRate, step = std::fmod(std::floor(t * 10), 20.0);
     double v = 0;
     for (double f : {220.0, 277.2, 329.6})
         v += 0.15 * std::sin(2 * std::numbers::pi * f * (1 + step / 20) * t + channel);
@@ -73,44 +73,55 @@ TEST(Rendition, GivesBackWhatWasRenderedInPlaceWhileItGrowsAndAfter) {
     for (float s : after) ASSERT_EQ(s, 0.0f) << "nothing is added after the end";
 }
 
-TEST(Rendition, DecodedForGoodItGivesBackTheSameInPlaceToPlayersOldAndNew) {
-    auto rendition = std::make_shared<Rendition>(2 * kRate);
+// A playing that begins with the start rendered ahead: the renderer renders the tune again from its
+// first frame, and what it appends past the start follows on from the start's packets without a seam.
+TEST(Rendition, BegunWithAStartItGoesOnFromItInPlace) {
+    Rendition start(3 * kRate);
     std::int64_t frame = 0;
-    appendSeconds(*rendition, frame, 1.0);
-    EXPECT_EQ(rendition->decodedBytes(), 0u) << "not while it grows";
-    rendition->keepDecoded();
-    appendSeconds(*rendition, frame, 1.0);
-    rendition->finish(true);
-
-    RenditionReader playing(rendition);
-    EXPECT_LT(errorDb(playing, 0, kRate / 2), -25) << "decoding itself, before";
-    rendition->keepDecoded();
-    EXPECT_EQ(rendition->decodedBytes(), std::size_t(rendition->framesReady()) * 4);
-    EXPECT_LT(errorDb(playing, kRate / 2, kRate / 2), -25) << "on from where it stood, from the samples";
-    EXPECT_LT(errorDb(playing, kRate / 3, kRate / 2, 0.5f), -25) << "a mix made anew, at half the level";
-
-    RenditionReader next(rendition);
-    EXPECT_LT(errorDb(next, 0, kRate / 4), -25) << "a new player, from the start";
-    EXPECT_LT(errorDb(next, kRate + kRate / 2, kRate / 4), -25) << "and near the end";
-    std::vector<float> after(2 * kPacket, 0.0f);
-    next.addTo(after.data(), rendition->framesReady() - kPacket / 2, kPacket, 1.0f, 0.0f);
-    for (int i = kPacket / 2; i < kPacket; ++i)
-        ASSERT_EQ(after[2 * i], 0.0f) << "nothing is added after the end";
+    appendSeconds(start, frame, 1.0);
+    auto playing = std::make_shared<Rendition>(3 * kRate, &start);
+    EXPECT_EQ(playing->framesReady(), start.framesReady()) << "the start is there at once";
+    RenditionReader reader(playing);
+    EXPECT_LT(errorDb(reader, 0, kRate / 2), -25) << "the start, before anything is rendered";
+    frame = 0;
+    appendSeconds(*playing, frame, 2.0);
+    playing->finish(true);
+    EXPECT_LT(errorDb(reader, kRate / 2, kRate), -25) << "across the end of the start";
+    EXPECT_LT(errorDb(reader, kRate + kRate / 2, kRate / 4), -25) << "and on";
+    EXPECT_TRUE(playing->whole());
 }
 
-// Put aside for another tune before anyone played it, it starts over: what was rendered before goes,
-// and what is rendered anew is given back in place, as if it had been the first.
-TEST(Rendition, StartedOverItGivesBackWhatIsRenderedAnewInPlace) {
-    auto rendition = std::make_shared<Rendition>(kRate);
-    std::int64_t frame = kRate / 3;  // other frames than the tune's first ones
-    appendSeconds(*rendition, frame, 0.5);
-    rendition->startOver();
-    EXPECT_EQ(rendition->framesReady(), 0);
-    frame = 0;
-    appendSeconds(*rendition, frame, 1.0);
-    rendition->finish(true);
+// However long the tune, what is held stays at what two minutes take: past them, what the player has
+// decoded goes. What ends within them is kept whole, for another player from the start.
+TEST(Rendition, PastTwoMinutesItHoldsNoMoreThanTwoMinutesTake) {
+    auto rendition = std::make_shared<Rendition>(10 * 60 * kRate);
     RenditionReader reader(rendition);
-    EXPECT_LT(errorDb(reader, 0, kRate / 2), -25);
+    std::int64_t frame = 0;
+    std::size_t mostHeld = 0, heldAtTwoMinutes = 0;
+    while (frame < Rendition::kWholeFrames + 30 * kRate) {
+        appendSeconds(*rendition, frame, 1.0);
+        std::vector<float> out(2 * kRate);
+        reader.addTo(out.data(), frame - 2 * kRate, kRate, 1.0f, 0.0f);
+        reader.forgetBefore(frame - kRate);
+        if (frame <= Rendition::kWholeFrames) heldAtTwoMinutes = rendition->bytesHeld();
+        mostHeld = std::max(mostHeld, rendition->bytesHeld());
+    }
+    EXPECT_LE(mostHeld, heldAtTwoMinutes + heldAtTwoMinutes / 50);
+    EXPECT_LT(rendition->bytesHeld(), heldAtTwoMinutes / 10) << "streamed, it holds a few seconds";
+    EXPECT_LT(errorDb(reader, frame - kRate, kRate / 2), -25) << "and still gives back what was rendered";
+    rendition->finish(true);
+    EXPECT_FALSE(rendition->whole());
+
+    auto shortOne = std::make_shared<Rendition>(2 * kRate);
+    frame = 0;
+    appendSeconds(*shortOne, frame, 2.0);
+    shortOne->finish(true);
+    RenditionReader first(shortOne);
+    first.addTo(std::vector<float>(2 * kRate).data(), 0, kRate, 1.0f, 0.0f);
+    first.forgetBefore(kRate);
+    RenditionReader next(shortOne);
+    EXPECT_TRUE(shortOne->whole());
+    EXPECT_LT(errorDb(next, 0, kRate / 2), -25) << "a new player, from the start";
 }
 
 TEST(Rendition, AFailedOneIsFinishedAndEmpty) {
@@ -119,7 +130,8 @@ TEST(Rendition, AFailedOneIsFinishedAndEmpty) {
     EXPECT_TRUE(rendition.finished());
     EXPECT_TRUE(rendition.failed());
     EXPECT_EQ(rendition.framesReady(), 0);
-    EXPECT_EQ(rendition.decodedBytes(), 0u);
+    EXPECT_EQ(rendition.bytesHeld(), 0u);
+    EXPECT_FALSE(rendition.whole());
 }
 
 }  // namespace

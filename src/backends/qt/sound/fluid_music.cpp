@@ -58,7 +58,7 @@ struct FluidMusic::Run {
     std::int64_t cutAt = kNever;  // fades out from here
     bool lagged = false;          // the last mix went past its rendition: what it lacked went out as silence
 
-    Run(std::shared_ptr<TrackState> t, std::uint64_t g, std::shared_ptr<const Rendition> r)
+    Run(std::shared_ptr<TrackState> t, std::uint64_t g, std::shared_ptr<Rendition> r)
         : track(std::move(t)), generation(g), reader(std::move(r)) {}
     const Rendition& rendition() const { return reader.rendition(); }
     // Its rendition has what the output takes at once to begin with: no silence is written for frames to come.
@@ -92,20 +92,21 @@ public:
         auto bytes = readFileBytes(path);
         auto info = bytes ? readMidi(*bytes) : std::nullopt;
         if (!info) return false;
-        rendition_ = std::make_shared<Rendition>(framesOf(info->durationMs));
-        music_.renderer().add(rendition_, std::move(*bytes));
+        tune_ = music_.renderer().add(std::move(*bytes), framesOf(info->durationMs));
         return true;
     }
 
     void play() override {
-        if (!rendition_ || rendition_->failed()) return;  // not linked, or the SoundFont failed: silence
+        // Not linked, or the SoundFont failed: silence.
+        auto rendition = tune_ ? music_.renderer().play(tune_) : nullptr;
+        if (!rendition) return;
         std::uint64_t generation;
         {
             std::lock_guard lock(state_->mutex);
             generation = ++state_->generation;
             state_->running = true;
         }
-        music_.send({state_, rendition_, generation});
+        music_.send({state_, std::move(rendition), generation});
     }
 
     // The end is told by the music itself, its last event, as it is heard.
@@ -127,7 +128,7 @@ public:
 private:
     FluidMusic& music_;
     std::shared_ptr<FluidMusic::TrackState> state_;
-    std::shared_ptr<Rendition> rendition_;
+    std::shared_ptr<Tune> tune_;
 };
 
 FluidMusic::FluidMusic(std::string soundFont, Output output)
@@ -172,7 +173,6 @@ std::string FluidMusic::outputName() {
 }
 
 void FluidMusic::send(Command command) {
-    if (command.rendition) renderer_.hurry(command.rendition.get());
     {
         std::lock_guard lock(mutex_);
         commands_.push_back(std::move(command));
@@ -235,14 +235,12 @@ void FluidMusic::startOverUnrendered() {
         }
 }
 
-void FluidMusic::renderAhead(bool heard) {
+bool FluidMusic::renderAhead(bool heard) {
     std::vector<TuneRenderer::Need> needs;
     for (const auto& run : runs_)
         if (heard && run->cutAt == kNever && !run->rendition().finished())
-            needs.push_back({&run->rendition(), std::max<std::int64_t>(0, written_ - run->start) + kRenderAhead});
-    renderer_.renderFor(needs, [this](const Rendition* r) {
-        return std::any_of(runs_.begin(), runs_.end(), [r](const auto& run) { return &run->rendition() == r; });
-    });
+            needs.push_back({&run->rendition(), (run->start < 0 ? 0 : written_ - run->start) + kRenderAhead});
+    return renderer_.renderFor(needs);
 }
 
 void FluidMusic::endRuns(std::int64_t heard) {
@@ -259,6 +257,8 @@ void FluidMusic::pull(float* frames, int count) {
         commands.swap(commands_);
     }
     apply(commands, written_);
+    // Nothing renders ahead of the puller but itself; it waits while a synthesizer is made.
+    while (renderAhead(true)) std::this_thread::sleep_for(kRenditionPoll);
     mix(frames, count, true, true);
     written_ += count;
     endRuns(written_);
@@ -294,10 +294,12 @@ void FluidMusic::mixLoop(Output output) {
     auto idleSince = SteadyClock::now();
     std::vector<float> block(2 * AudioSink::kBufferFrames);
     std::vector<Command> commands;
+    bool behind = false;  // a tune's rendering has not reached what it needs
     for (;;) {
         const bool heardBefore = sink && sink->heard();
-        const bool waiting = heardBefore && std::any_of(runs_.begin(), runs_.end(),
-                                                        [](const auto& r) { return r->start < 0 || r->lagged; });
+        const bool waiting = heardBefore && (behind || std::any_of(runs_.begin(), runs_.end(), [](const auto& r) {
+                                                 return r->start < 0 || r->lagged;
+                                             }));
         {
             std::unique_lock lock(mutex_);
             const auto within = [&]() -> std::chrono::milliseconds {
@@ -338,7 +340,7 @@ void FluidMusic::mixLoop(Output output) {
         const std::int64_t from = written_ - queue.droppable;
         bool changed = apply(commands, from);
         const bool heard = sink->heard();
-        renderAhead(heard);
+        behind = renderAhead(heard);
         // A tune heard without some of its frames (they were not rendered in time) is mixed anew once they are.
         changed = std::any_of(runs_.begin(), runs_.end(),
                               [from](const auto& r) {

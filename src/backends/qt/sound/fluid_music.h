@@ -1,9 +1,8 @@
 #pragma once
-// Real music: each linked tune is rendered once, ahead, by FluidSynth with a
-// General MIDI SoundFont (TuneRenderer), and kept small (Rendition); playing
-// a tune mixes its rendition into the output on a thread of its own, which
-// also renders what the tune needs next where the rendering ahead has not got
-// that far (it runs at low priority, and a busy machine may starve it). The
+// Real music: FluidSynth with a General MIDI SoundFont renders the start of
+// each linked tune ahead, and the rest as it plays (TuneRenderer), kept small
+// (Rendition); playing a tune mixes its rendition into the output on a thread
+// of its own, which also renders what the tune needs next, a little ahead. The
 // output holds plenty ahead, so a busy machine does not break the music, and
 // what it holds is dropped and mixed anew whenever a tune starts or stops, so
 // that is heard at once. Whether a tune still plays is told by what has been
@@ -42,7 +41,7 @@ public:
     // Stops the output and the rendering; false when they did not end within the time.
     bool finishWithin(std::chrono::milliseconds limit) override;
     const std::string& soundFont() const { return soundFont_; }
-    // Blocks until every linked tune has been rendered, or until it is known that there is no sound device
+    // Blocks until the start of every linked tune has been rendered, or until it is known that there is no sound device
     // to render for; false when the SoundFont could not be read.
     bool waitUntilLoaded();
     // Blocks until the output is open; its name ("pulseaudio", "alsa", "silent", "manual").
@@ -74,8 +73,8 @@ private:
     // Applies the requests; true when the mix from `from` on has changed.
     bool apply(std::vector<Command>& commands, std::int64_t from);
     void mix(float* frames, int count, bool waitForRenditions, bool heard);
-    // The renderings of the tunes that play, kept ahead of the mix by this thread.
-    void renderAhead(bool heard);
+    // The renderings of the tunes that play, kept ahead of the mix by this thread; true while one is behind.
+    bool renderAhead(bool heard);
     void startOverUnrendered();
     void endRuns(std::int64_t heard);
     std::unique_ptr<AudioSink> openOutput(Output output);

@@ -1,13 +1,14 @@
 #pragma once
-// A tune rendered once, ahead of its playing, and kept small: the whole tune
-// with the ring of its effects after the last note, as Opus packets. Playing
-// it again costs a decoder, not a synthesizer. The renderer appends while the
-// players read; a player that catches up with the renderer finds nothing yet.
-// Once finished it can be decoded for good, where memory allows: then playing
-// it costs nothing but reading its samples.
+// A tune rendered front to back, and kept small: Opus packets. The renderer
+// appends while the players read; a player that catches up with the renderer
+// finds nothing yet. A rendition that grows past two minutes is streamed: what
+// its one player has decoded is let go, so however long the tune lasts it
+// holds no more than two minutes of packets. One that ends within them is
+// kept whole, and playing it again costs a decoder, not a synthesizer.
 #include <algorithm>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -20,10 +21,15 @@ namespace velmora {
 class Rendition {
 public:
     static constexpr int kPacketFrames = 960;  // 20 ms
+    // Frames a rendition keeps all of; past them it is streamed.
+    static constexpr std::int64_t kWholeFrames = 125LL * 48000;
 
     // durationFrames: from the start to the tune's last event, which is its end
     // for whoever asks whether it still plays; its ring goes on after it.
-    explicit Rendition(std::int64_t durationFrames);
+    // begun: a rendition of the same tune whose packets this one begins with;
+    // the renderer still renders it from the start, and what it appends of
+    // those frames only brings the codec to where they left it.
+    explicit Rendition(std::int64_t durationFrames, const Rendition* begun = nullptr);
     ~Rendition();
     Rendition(const Rendition&) = delete;
     Rendition& operator=(const Rendition&) = delete;
@@ -33,25 +39,25 @@ public:
     // The renderer: one packet's frames of interleaved stereo at a time, then the end.
     void append(const float* frames);
     void finish(bool rendered);
-    // The renderer put the tune aside for another, before anyone played it: it starts over later.
-    void startOver();
+    // Frames the renderer has appended.
+    std::int64_t framesRendered() const;
 
     bool finished() const;
     bool failed() const;
+    // Finished, rendered, and nothing of it let go: it can be played again.
+    bool whole() const;
     // Frames a reader can have now; all of the tune once it is finished.
     std::int64_t framesReady() const;
     // Blocks until the frame is ready or the rendition finished (for owners that pull).
     void waitForFrame(std::int64_t frame) const;
-
-    // Bytes the decoded samples of a finished tune take; 0 while it grows, or when it failed.
-    std::size_t decodedBytes() const;
-    // Decodes the finished tune once and lets its packets go; players read the samples from then on.
-    void keepDecoded();
+    // Bytes of packets held.
+    std::size_t bytesHeld() const;
 
 private:
     friend class RenditionReader;
     bool packet(std::size_t index, std::vector<unsigned char>& out) const;
-    std::shared_ptr<const std::vector<std::int16_t>> samples() const;
+    // The one player of a streamed rendition has decoded the packets before this one.
+    void decodedBefore(std::size_t index);
     std::int64_t readyLocked() const { return std::max<std::int64_t>(0, appended_ - delay_); }
 
     const std::int64_t duration_;
@@ -60,21 +66,20 @@ private:
 
     mutable std::mutex mutex_;
     mutable std::condition_variable grown_;
-    std::vector<unsigned char> bytes_;
-    std::vector<std::uint32_t> ends_;  // where each packet ends in bytes_
-    std::int64_t appended_ = 0;
+    std::deque<std::vector<unsigned char>> packets_;  // from packet first_ on
+    std::size_t first_ = 0;
+    std::size_t bytes_ = 0;
+    std::int64_t appended_ = 0;  // frames in packets, including those let go and those begun with
+    std::int64_t rendered_ = 0;  // frames the renderer appended
     bool finished_ = false;
     bool failed_ = false;
-    // The tune decoded, interleaved stereo from its frame 0 on; null until keepDecoded().
-    std::shared_ptr<const std::vector<std::int16_t>> samples_;
 };
 
 // One playing of a rendition: decodes it front to back, and keeps what it
-// decoded from a given frame on, so that a mix can be made again from there;
-// or, once the rendition is decoded for good, reads its samples.
+// decoded from a given frame on, so that a mix can be made again from there.
 class RenditionReader {
 public:
-    explicit RenditionReader(std::shared_ptr<const Rendition> rendition);
+    explicit RenditionReader(std::shared_ptr<Rendition> rendition);
     ~RenditionReader();
     RenditionReader(const RenditionReader&) = delete;
     RenditionReader& operator=(const RenditionReader&) = delete;
@@ -90,13 +95,12 @@ public:
 private:
     bool decodeNext();
 
-    std::shared_ptr<const Rendition> rendition_;
+    std::shared_ptr<Rendition> rendition_;
     OpusDecoder* decoder_ = nullptr;
     std::size_t nextPacket_ = 0;
     std::vector<float> pcm_;  // decoded, from the decoder's output frame base_ on
     std::int64_t base_ = 0;
     std::vector<unsigned char> scratch_;
-    std::shared_ptr<const std::vector<std::int16_t>> samples_;
 };
 
 }  // namespace velmora

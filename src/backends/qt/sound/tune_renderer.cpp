@@ -5,11 +5,9 @@
 #include <fluidsynth.h>
 #include <malloc.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velmora {
 
@@ -18,21 +16,32 @@ constexpr int kDrumChannel = 9;
 // With the tunes' own levels the loudest peaks about 1.3 dB under full scale.
 constexpr double kGain = 0.27;
 // After the last event the effects ring on; below this (-100 dBFS) for this
-// long the ring has ended, and a rendition ends at the latest this long after it.
+// long the ring has ended, and a rendition ends at the latest this long after
+// the last event, whatever still sounds (a note never let go, say).
 constexpr float kSilentPeak = 1e-5f;
 constexpr std::int64_t kSilenceThatEnds = AudioSink::kSampleRate / 5;
 constexpr std::int64_t kLongestRing = 5LL * AudioSink::kSampleRate;
-// Decoded tunes, at most: about what the SoundFont took while rendering, so the program's peak stays
-// where rendering put it. The game's theme (70 s) takes 14 MB.
-constexpr std::size_t kDecodedBudget = 32u << 20;
-// What the player's thread renders at one go (300 ms of music, some 10 ms of work): more than the output
-// takes at a time, so a turn it missed is made up, and little enough for the thread to come back to the
-// output soon on a busy machine.
+// The start of each tune rendered ahead: what the output takes at once, and time enough for a busy
+// machine to make the tune's synthesizer (reading the SoundFont) and catch up with it.
+constexpr std::int64_t kStartFrames = 3LL * AudioSink::kSampleRate;
+// What the player's thread renders of a tune at one go (300 ms of music, some 10 ms of work): more than
+// the output takes at a time, so a turn it missed is made up, and little enough for the thread to come
+// back to the output soon on a busy machine.
 constexpr int kPacketsAtOnce = 3 * AudioSink::kSampleRate / 10 / Rendition::kPacketFrames;
+constexpr std::int64_t kNoLimit = std::numeric_limits<std::int64_t>::max();
 }  // namespace
 
-TuneRenderer::TuneRenderer(std::string soundFont)
-    : soundFont_(std::move(soundFont)), packet_(2 * Rendition::kPacketFrames) {
+std::shared_ptr<Rendition> Tune::kept() const {
+    std::lock_guard lock(mutex_);
+    return kept_;
+}
+
+void Tune::keep(std::shared_ptr<Rendition> whole) {
+    std::lock_guard lock(mutex_);
+    if (!kept_->whole()) kept_ = std::move(whole);
+}
+
+TuneRenderer::TuneRenderer(std::string soundFont) : soundFont_(std::move(soundFont)) {
     // A SoundFont that cannot be read leaves the music silent, which says enough.
     for (int level : {FLUID_PANIC, FLUID_ERR, FLUID_WARN, FLUID_INFO, FLUID_DBG})
         fluid_set_log_function(level, nullptr, nullptr);
@@ -51,19 +60,35 @@ TuneRenderer::~TuneRenderer() {
     }
     changed_.notify_all();
     thread_.join();
-    if (player_) delete_fluid_player(player_);
-    if (current_) current_->rendition->finish(false);
-    for (Job& job : jobs_) job.rendition->finish(false);
-    if (synth_) delete_fluid_synth(synth_);
+    for (auto* playings : {&playing_, &newPlaying_})
+        for (Rendering& r : *playings) {
+            if (auto rendition = r.rendition.lock(); rendition && !r.ended) rendition->finish(false);
+            if (r.player) delete_fluid_player(r.player);
+            if (r.synth) delete_fluid_synth(r.synth);
+        }
+    for (const auto& tune : starts_) tune->kept()->finish(false);
+    for (auto* synths : {&made_, &spent_})
+        for (fluid_synth_t* synth : *synths) delete_fluid_synth(synth);
     delete_fluid_settings(settings_);
 }
 
-void TuneRenderer::add(std::shared_ptr<Rendition> rendition, std::vector<std::uint8_t> midi) {
+std::shared_ptr<Tune> TuneRenderer::add(std::vector<std::uint8_t> midi, std::int64_t durationFrames) {
+    auto tune = std::make_shared<Tune>(std::move(midi), durationFrames);
     std::lock_guard lock(mutex_);
-    added_.push_back(rendition);
-    jobs_.push_back({std::move(rendition), std::move(midi)});
+    starts_.push_back(tune);
     ++unfinished_;
     changed_.notify_all();
+    return tune;
+}
+
+std::shared_ptr<Rendition> TuneRenderer::play(const std::shared_ptr<Tune>& tune) {
+    const auto kept = tune->kept();
+    if (kept->failed()) return nullptr;
+    if (kept->whole()) return kept;
+    auto rendition = std::make_shared<Rendition>(kept->durationFrames(), kept.get());
+    std::lock_guard lock(mutex_);
+    newPlaying_.emplace_back(tune, rendition, kNoLimit);
+    return rendition;
 }
 
 void TuneRenderer::setHeard(bool heard) {
@@ -72,15 +97,9 @@ void TuneRenderer::setHeard(bool heard) {
     changed_.notify_all();
 }
 
-void TuneRenderer::hurry(const Rendition* rendition) {
-    std::lock_guard lock(mutex_);
-    auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.rendition.get() == rendition; });
-    if (job != jobs_.end() && job != jobs_.begin()) std::rotate(jobs_.begin(), job, job + 1);
-}
-
 bool TuneRenderer::waitUntilDone() {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [this] { return heard_ == Heard::No || (unfinished_ == 0 && !loaded_); });
+    changed_.wait(lock, [this] { return heard_ == Heard::No || unfinished_ == 0; });
     return !fontFailed_;
 }
 
@@ -91,44 +110,59 @@ bool TuneRenderer::finishWithin(std::chrono::milliseconds limit) {
     return changed_.wait_for(lock, limit, [this] { return ended_; });
 }
 
-void TuneRenderer::renderFor(const std::vector<Need>& needs, const std::function<bool(const Rendition*)>& playing) {
+bool TuneRenderer::renderFor(const std::vector<Need>& needs) {
     {
         std::lock_guard lock(mutex_);
-        if (playerRenders_ != !needs.empty()) {
-            playerRenders_ = !needs.empty();
-            changed_.notify_all();
-        }
+        std::move(newPlaying_.begin(), newPlaying_.end(), std::back_inserter(playing_));
+        newPlaying_.clear();
     }
-    if (needs.empty()) return;
-    std::unique_lock synth(synthMutex_, std::try_to_lock);
-    if (!synth || !synth_) return;
+    bool behind = false;
+    std::size_t waiting = 0;
     for (const Need& need : needs) {
-        if (!takeUp(need.rendition, playing)) continue;
-        for (int n = 0; n < kPacketsAtOnce && current_ && current_->rendition.get() == need.rendition &&
-                        need.rendition->framesReady() <= need.frame;
-             ++n)
-            step();
+        auto r = std::find_if(playing_.begin(), playing_.end(),
+                              [&](const Rendering& p) { return p.rendition.lock().get() == need.rendition; });
+        if (r == playing_.end() || r->ended || need.rendition->framesRendered() > need.frame) continue;
+        if (!r->synth && !take(*r)) {
+            if (!r->ended) ++waiting;
+            behind = true;
+            continue;
+        }
+        for (int n = 0; n < kPacketsAtOnce && need.rendition->framesRendered() <= need.frame && step(*r); ++n) {
+        }
+        behind = behind || (!r->ended && need.rendition->framesRendered() <= need.frame);
     }
+    // Playings ended, or that nobody plays any more, let their synthesizers go.
+    for (Rendering& r : playing_)
+        if (r.ended || r.rendition.expired()) letGo(r);
+    std::erase_if(playing_, [](const Rendering& r) { return r.ended || r.rendition.expired(); });
+    std::lock_guard lock(mutex_);
+    for (; made_.size() > waiting; made_.pop_back()) spent_.push_back(made_.back());
+    if (wanted_ != waiting || !spent_.empty()) changed_.notify_all();
+    wanted_ = waiting;
+    return behind;
 }
 
-// The tune in progress becomes this one. One that nobody plays is put aside, to start over later: the
-// synthesizer holds where it stood, and has only the one.
-bool TuneRenderer::takeUp(const Rendition* rendition, const std::function<bool(const Rendition*)>& playing) {
-    if (current_ && current_->rendition.get() == rendition) return true;
-    if (current_ && playing(current_->rendition.get())) return false;
+bool TuneRenderer::take(Rendering& r) {
     std::lock_guard lock(mutex_);
-    auto job = std::find_if(jobs_.begin(), jobs_.end(), [&](const Job& j) { return j.rendition.get() == rendition; });
-    if (job == jobs_.end()) return false;
-    Job next = std::move(*job);
-    jobs_.erase(job);
-    if (current_) {
-        delete_fluid_player(player_);
-        player_ = nullptr;
-        current_->rendition->startOver();
-        jobs_.push_front(std::move(*current_));
+    if (fontFailed_) {
+        end(r, false);
+        return false;
     }
-    current_ = std::move(next);
+    if (made_.empty()) return false;
+    r.synth = made_.back();
+    made_.pop_back();
+    if (wanted_ > 0) --wanted_;
     return true;
+}
+
+void TuneRenderer::letGo(Rendering& r) {
+    if (r.player) delete_fluid_player(r.player);
+    r.player = nullptr;
+    if (!r.synth) return;
+    std::lock_guard lock(mutex_);
+    spent_.push_back(r.synth);
+    r.synth = nullptr;
+    changed_.notify_all();
 }
 
 fluid_synth_t* TuneRenderer::loadSynth() {
@@ -141,111 +175,108 @@ fluid_synth_t* TuneRenderer::loadSynth() {
 }
 
 void TuneRenderer::run() {
-    bool niced = false;
+    std::unique_lock lock(mutex_);
     for (;;) {
-        {
-            std::unique_lock lock(mutex_);
-            // The SoundFont is read here even while the player renders: it renders nothing without it.
-            changed_.wait(lock, [this] {
-                if (stop_) return true;
-                if (unfinished_ == 0) return loaded_ && !playerRenders_;
-                return heard_ == Heard::Yes && (!playerRenders_ || !loaded_);
-            });
-            if (stop_) break;
+        changed_.wait(lock, [this] {
+            return stop_ || !spent_.empty() ||
+                   (heard_ == Heard::Yes && (!starts_.empty() || (made_.size() < wanted_ && !fontFailed_)));
+        });
+        if (stop_) break;
+        if (!spent_.empty()) {
+            // The SoundFont's many megabytes go with them, back to the system (the allocator would keep
+            // most of them).
+            auto spent = std::move(spent_);
+            spent_.clear();
+            lock.unlock();
+            for (fluid_synth_t* synth : spent) delete_fluid_synth(synth);
+            ::malloc_trim(0);
+            lock.lock();
+        } else if (made_.size() < wanted_ && !fontFailed_) {
+            // A tune plays and waits for this: it goes before the starts.
+            lock.unlock();
+            fluid_synth_t* synth = loadSynth();
+            lock.lock();
+            if (synth) made_.push_back(synth);
+            fontFailed_ = !synth;
+        } else if (!starts_.empty()) {
+            auto tune = std::move(starts_.front());
+            starts_.pop_front();
+            lock.unlock();
+            renderStart(std::move(tune));
+            lock.lock();
+            --unfinished_;
+            changed_.notify_all();
         }
-        std::unique_lock synth(synthMutex_);
-        if (step()) {
-            // The SoundFont is read at the player's priority, as a tune may wait for it; rendering
-            // ahead shares the machine with the game, and the game goes first.
-            if (!niced) ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 10);
-            niced = true;
-            continue;
-        }
-        // Nothing more to render: the SoundFont's many megabytes go, back to the system (the allocator
-        // would keep most of them), and some of them are spent on decoded tunes.
-        if (synth_) delete_fluid_synth(synth_);
-        synth_ = nullptr;
-        synth.unlock();
-        ::malloc_trim(0);
-        keepDecoded();
-        std::lock_guard lock(mutex_);
-        loaded_ = false;
-        changed_.notify_all();
     }
-    std::lock_guard lock(mutex_);
     ended_ = true;
     changed_.notify_all();
 }
 
-bool TuneRenderer::step() {
-    if (!current_) {
+void TuneRenderer::renderStart(std::shared_ptr<Tune> tune) {
+    const auto rendition = tune->kept();
+    Rendering r(tune, rendition, kStartFrames);
+    {
         std::lock_guard lock(mutex_);
-        if (jobs_.empty()) return false;
-        current_ = std::move(jobs_.front());
-        jobs_.pop_front();
+        if (fontFailed_) {
+            end(r, false);
+            return;
+        }
     }
-    if (!synth_ && !fontFailed_) {
-        synth_ = loadSynth();
+    r.synth = loadSynth();
+    if (!r.synth) {
         std::lock_guard lock(mutex_);
-        loaded_ = synth_ != nullptr;
-        fontFailed_ = !synth_;
+        fontFailed_ = true;
+        end(r, false);
+        return;
     }
-    if (!player_ && !begin()) {
-        end(false);
-        return true;
+    while (rendition->framesRendered() < r.until && step(r)) {
+        std::lock_guard lock(mutex_);
+        if (stop_) break;
     }
-    fluid_synth_write_float(synth_, Rendition::kPacketFrames, packet_.data(), 0, 2, packet_.data(), 1, 2);
-    current_->rendition->append(packet_.data());
-    if (fluid_player_get_status(player_) == FLUID_PLAYER_DONE) {
+    letGo(r);
+}
+
+bool TuneRenderer::step(Rendering& r) {
+    auto rendition = r.rendition.lock();
+    if (!rendition || r.ended) return false;
+    if (!r.player && !begin(r)) {
+        end(r, false);
+        return false;
+    }
+    fluid_synth_write_float(r.synth, Rendition::kPacketFrames, r.packet.data(), 0, 2, r.packet.data(), 1, 2);
+    rendition->append(r.packet.data());
+    if (fluid_player_get_status(r.player) == FLUID_PLAYER_DONE ||
+        rendition->framesRendered() >= rendition->durationFrames()) {
         float peak = 0;
-        for (float s : packet_) peak = std::max(peak, std::fabs(s));
-        quiet_ = peak < kSilentPeak ? quiet_ + Rendition::kPacketFrames : 0;
-        ringing_ += Rendition::kPacketFrames;
-        if (quiet_ >= kSilenceThatEnds || ringing_ >= kLongestRing) end(true);
+        for (float s : r.packet) peak = std::max(peak, std::fabs(s));
+        r.quiet = peak < kSilentPeak ? r.quiet + Rendition::kPacketFrames : 0;
+        r.ringing += Rendition::kPacketFrames;
+        if (r.quiet >= kSilenceThatEnds || r.ringing >= kLongestRing) {
+            end(r, true);
+            return false;
+        }
     }
     return true;
 }
 
-// Each tune from the synthesizer's first state, as if it were the only one.
-bool TuneRenderer::begin() {
-    if (!synth_) return false;
-    fluid_synth_system_reset(synth_);
-    fluid_synth_set_channel_type(synth_, kDrumChannel, CHANNEL_TYPE_DRUM);
-    player_ = new_fluid_player(synth_);
-    quiet_ = ringing_ = 0;
-    return player_ && fluid_player_add_mem(player_, current_->midi.data(), current_->midi.size()) == FLUID_OK &&
-           fluid_player_play(player_) == FLUID_OK;
+// A new synthesizer for each rendering: the tune from its first state, as if it were the only one.
+bool TuneRenderer::begin(Rendering& r) {
+    fluid_synth_set_channel_type(r.synth, kDrumChannel, CHANNEL_TYPE_DRUM);
+    r.player = new_fluid_player(r.synth);
+    r.quiet = r.ringing = 0;
+    const auto& midi = r.tune->midi();
+    return r.player && fluid_player_add_mem(r.player, midi.data(), midi.size()) == FLUID_OK &&
+           fluid_player_play(r.player) == FLUID_OK;
 }
 
-void TuneRenderer::end(bool rendered) {
-    if (player_) delete_fluid_player(player_);
-    player_ = nullptr;
-    current_->rendition->finish(rendered);
-    current_.reset();
-    std::lock_guard lock(mutex_);
-    --unfinished_;
-    changed_.notify_all();
-}
-
-void TuneRenderer::keepDecoded() {
-    std::vector<std::shared_ptr<Rendition>> renditions;
-    {
-        std::lock_guard lock(mutex_);
-        std::erase_if(added_, [](const auto& r) { return r.expired(); });
-        for (const auto& r : added_)
-            if (auto rendition = r.lock()) renditions.push_back(std::move(rendition));
-    }
-    std::size_t spent = 0;
-    for (const auto& rendition : renditions) {
-        {
-            std::lock_guard lock(mutex_);
-            if (stop_) return;
-        }
-        const std::size_t bytes = rendition->decodedBytes();
-        if (bytes == 0 || spent + bytes > kDecodedBudget) continue;
-        rendition->keepDecoded();
-        spent += bytes;
-    }
+void TuneRenderer::end(Rendering& r, bool rendered) {
+    if (r.player) delete_fluid_player(r.player);
+    r.player = nullptr;
+    r.ended = true;
+    auto rendition = r.rendition.lock();
+    if (!rendition) return;
+    rendition->finish(rendered);
+    if (rendered && r.until == kNoLimit && rendition->whole()) r.tune->keep(rendition);
 }
 
 }  // namespace velmora
