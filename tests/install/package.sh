@@ -14,12 +14,13 @@ deb="$build/velmora_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no package $deb"
 
 # Installing is machine-wide: one package test at a time on this machine, and
-# never over a copy that someone installed.
+# never over a copy that someone installed: the test is skipped then.
 exec 9> /run/lock/velmora-package-test.lock
 flock -w 300 9
 installed() { dpkg-query -W -f='${db:Status-Abbrev}' velmora 2> /dev/null | grep -q '^.[^n]'; }
 if installed; then
-  fail "velmora is already installed on this machine; the test will not replace it (apt-get purge velmora removes it)"
+  echo "skipped: velmora is already installed on this machine, and the test will not replace it (apt-get purge velmora removes it)"
+  exit 77
 fi
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=120)
 [ "$(id -u)" -eq 0 ] || apt=(sudo "${apt[@]}")
