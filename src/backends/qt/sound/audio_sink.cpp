@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
@@ -122,7 +123,7 @@ private:
     bool connect(const std::string& server) {
         loop_ = pa_threaded_mainloop_new();
         if (!loop_) return false;
-        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "VELMORA");
+        context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "VELMORA", who().get());
         if (!context_) return false;
         pa_context_set_state_callback(
             context_, [](pa_context*, void* self) { changed(self); }, this);
@@ -178,6 +179,17 @@ private:
             std::unique_lock lock(changesMutex_);
             if (!changed_.wait_until(lock, until, [&] { return changes_ != seen; })) return false;
         }
+    }
+
+    // Who plays, for the desktop's mixer (the name and icon of the game's menu entry) and for a policy
+    // that treats a game's sound as such; every stream of the client carries it.
+    static std::unique_ptr<pa_proplist, decltype(&pa_proplist_free)> who() {
+        std::unique_ptr<pa_proplist, decltype(&pa_proplist_free)> props(pa_proplist_new(), pa_proplist_free);
+        pa_proplist_sets(props.get(), PA_PROP_APPLICATION_NAME, "VELMORA");
+        pa_proplist_sets(props.get(), PA_PROP_APPLICATION_ID, VELMORA_APP_ID);
+        pa_proplist_sets(props.get(), PA_PROP_APPLICATION_ICON_NAME, VELMORA_APP_ID);
+        pa_proplist_sets(props.get(), PA_PROP_MEDIA_ROLE, "game");
+        return props;
     }
 
     RoomCallback onRoom_;
@@ -296,8 +308,8 @@ bool isSocket(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
-// A card to play on; without one ALSA's default device would only lead to a
-// sound server, which runningPulseServer() has already looked for.
+// A card to play on: ALSA's default device behind a server that did not
+// answer would only lead back to it.
 bool hasAlsaCard() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec)) {
@@ -321,9 +333,18 @@ std::string runningPulseServer() {
 
 std::unique_ptr<AudioSink> openDeviceSink(const RoomCallback& onRoom) {
     std::unique_ptr<AudioSink> sink;
-    if (std::string server = runningPulseServer(); !server.empty()) sink = openPulseSink(server, onRoom);
-    if (!sink && hasAlsaCard()) sink = openAlsaSink("default");
-    return sink ? std::move(sink) : openSilentSink();
+    const std::string server = runningPulseServer();
+    if (!server.empty()) sink = openPulseSink(server, onRoom);
+    // With no server, ALSA's default device is whatever the user made it: a card, a file, a plugin.
+    if (!sink && (server.empty() || hasAlsaCard())) sink = openAlsaSink("default");
+    if (sink) return sink;
+    // Said once: the music is looked for again and again while it plays in silence.
+    static std::once_flag told;
+    std::call_once(told, [&] {
+        std::fprintf(stderr, "VELMORA: no sound output (%s; ALSA's default device did not open); the game plays on in silence\n",
+                     server.empty() ? "no PulseAudio server running" : ("the PulseAudio server at " + server + " failed").c_str());
+    });
+    return openSilentSink();
 }
 
 std::unique_ptr<AudioSink> openSilentSink() { return std::make_unique<SilentSink>(); }
