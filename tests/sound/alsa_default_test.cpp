@@ -1,7 +1,8 @@
 // With no sound server, ALSA's default device as the user configured it,
 // card or not: here a file sink, read back; and where nothing opens, the
-// silence told once on the standard error. Each case has a configuration of
-// its own (ALSA_CONFIG_PATH) and no server to find.
+// silence told once on the standard error. Each case has a home of its own
+// with the user's ~/.asoundrc over the system's configuration, and no server
+// to find.
 #include "backends/qt/sound/audio_sink.h"
 #include "backends/qt/sound/fluid_music.h"
 #include "windows/sound_object.h"
@@ -28,10 +29,10 @@ struct AlsaDefault : ::testing::Test {
     fs::path dir = fs::temp_directory_path() / ("velmora-alsa-" + std::to_string(::getpid()));
     void SetUp() override { fs::create_directories(dir); }
     void TearDown() override { fs::remove_all(dir); }
-    // ALSA reads only this configuration, and no sound server is running for this user.
+    // The user's default device, and no sound server running for this user.
     void configure(const std::string& defaultDevice) {
-        std::ofstream(dir / "asound.conf") << "pcm.!default " << defaultDevice << "\n";
-        ::setenv("ALSA_CONFIG_PATH", (dir / "asound.conf").c_str(), 1);
+        std::ofstream(dir / ".asoundrc") << "pcm.!default " << defaultDevice << "\n";
+        ::setenv("HOME", dir.c_str(), 1);
         ::unsetenv("PULSE_SERVER");
         ::setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     }
@@ -51,7 +52,7 @@ struct AlsaDefault : ::testing::Test {
 
 TEST_F(AlsaDefault, AFileSinkMadeTheDefaultHearsTheMusic) {
     const fs::path heard = dir / "heard.raw";
-    configure("{ type file slave.pcm { type null } file \"" + heard.string() + "\" format raw }");
+    configure("{ type file slave.pcm \"null\" file \"" + heard.string() + "\" format raw }");
     FluidMusic music(kSoundFont);
     SoundObject theme(music, "OLE3");
     theme.linkFile(std::string(VELMORA_MUSIC_DIR) + "/MIDI03.MID");
