@@ -75,7 +75,7 @@ TEST_F(AlsaDefault, NoOutputAtAllIsToldOnceAndPlaysOnInSilence) {
     EXPECT_STREQ(first->name(), "silent");
     EXPECT_STREQ(again->name(), "silent");
     EXPECT_EQ(told,
-              "VELMORA: no sound output (no PulseAudio server running; ALSA's default device did not open); "
+              "VELMORA: no sound output (no PulseAudio server running, ALSA's default device did not open); "
               "the game plays on in silence\n");
 }
 

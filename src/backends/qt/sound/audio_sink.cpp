@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -308,8 +309,7 @@ bool isSocket(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
-// A card to play on: ALSA's default device behind a server that did not
-// answer would only lead back to it.
+// A card to play on.
 bool hasAlsaCard() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec)) {
@@ -317,6 +317,24 @@ bool hasAlsaCard() {
         if (name.starts_with("pcmC") && name.ends_with("p")) return true;
     }
     return false;
+}
+
+// A configuration of ALSA's own beside the system's (the files the system's
+// configuration reads in), which may make the default device anything: a
+// file, a network sink, a plugin. Without one and without a card, the default
+// would lead only to a sound server, and reading the system's configuration
+// would have its sound-server hook write a runtime folder.
+bool hasOwnAlsaConfig() {
+    if (const char* path = std::getenv("ALSA_CONFIG_PATH"); path && *path) return true;
+    std::vector<std::filesystem::path> files{"/etc/asound.conf", "/usr/etc/asound.conf"};
+    const char* home = std::getenv("HOME");
+    if (home && *home) files.push_back(std::filesystem::path(home) / ".asoundrc");
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        files.push_back(std::filesystem::path(config) / "alsa/asoundrc");
+    else if (home && *home)
+        files.push_back(std::filesystem::path(home) / ".config/alsa/asoundrc");
+    std::error_code ec;
+    return std::any_of(files.begin(), files.end(), [&](const auto& file) { return std::filesystem::exists(file, ec); });
 }
 
 }  // namespace
@@ -332,18 +350,20 @@ std::string runningPulseServer() {
 }
 
 std::unique_ptr<AudioSink> openDeviceSink(const RoomCallback& onRoom) {
-    std::unique_ptr<AudioSink> sink;
     const std::string server = runningPulseServer();
-    if (!server.empty()) sink = openPulseSink(server, onRoom);
-    // With no server, ALSA's default device is whatever the user made it: a card, a file, a plugin.
-    if (!sink && (server.empty() || hasAlsaCard())) sink = openAlsaSink("default");
-    if (sink) return sink;
+    if (!server.empty())
+        if (auto sink = openPulseSink(server, onRoom)) return sink;
+    std::string tried = server.empty() ? "no PulseAudio server running" : "the PulseAudio server at " + server + " did not play";
+    // With no server, ALSA's default device is whatever its configuration makes it, card or not.
+    if (hasAlsaCard() || (server.empty() && hasOwnAlsaConfig())) {
+        if (auto sink = openAlsaSink("default")) return sink;
+        tried += ", ALSA's default device did not open";
+    } else {
+        tried += ", no sound card and no ALSA configuration";
+    }
     // Said once: the music is looked for again and again while it plays in silence.
     static std::once_flag told;
-    std::call_once(told, [&] {
-        std::fprintf(stderr, "VELMORA: no sound output (%s; ALSA's default device did not open); the game plays on in silence\n",
-                     server.empty() ? "no PulseAudio server running" : ("the PulseAudio server at " + server + " failed").c_str());
-    });
+    std::call_once(told, [&] { std::fprintf(stderr, "VELMORA: no sound output (%s); the game plays on in silence\n", tried.c_str()); });
     return openSilentSink();
 }
 
