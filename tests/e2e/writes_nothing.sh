@@ -3,7 +3,8 @@
 # folder named by the session, a start, a game with its music and an exit
 # through the menu leave the home folder and the temporary folder as they
 # were: neither the program nor its libraries (Qt, the sound libraries, the
-# D-Bus that SDL loads, which would start a bus of its own) write there.
+# D-Bus that SDL loads, which would start a bus of its own) write there; the
+# missing sound output is told once.
 set -euo pipefail
 real=$1
 out=$2
@@ -54,3 +55,6 @@ if ! diff "$fresh/before" "$fresh/after"; then
 fi
 rm -rf "$fresh"
 echo "home and temporary folder unchanged"
+# With no sound output at all, the game said so, once, and played on.
+told=$(grep -c "^VELMORA: no sound output (.*); the game plays on in silence$" "$program_log" || true)
+[ "$told" -eq 1 ] || { echo "the lost sound output was told $told times:"; cat "$program_log"; exit 1; }

@@ -10,7 +10,7 @@ fail() { echo "$*"; exit 1; }
 
 launcher=()
 command -v ccache > /dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF "${launcher[@]}" > /dev/null
+cmake -S "$source_dir" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELMORA_TESTS=OFF -DVELMORA_DEBIAN_LAYOUT=ON "${launcher[@]}" > /dev/null
 cmake --build "$build" -j2 > "$out/build.log" || { tail -n 30 "$out/build.log"; exit 1; }
 rm -f "$build"/velmora_*.deb
 (cd "$build" && cpack -G DEB > "$out/cpack.log") || { cat "$out/cpack.log"; exit 1; }
@@ -26,7 +26,7 @@ done
 contents=$(mktemp -d)
 trap 'rm -rf "$contents"' EXIT
 dpkg-deb -x "$deb" "$contents"
-if readelf -d "$contents/usr/lib/velmora/velmora" | grep -q 'libasan\|libubsan'; then
+if readelf -d "$contents/usr/lib/games/velmora/velmora" | grep -q 'libasan\|libubsan'; then
   fail "the package holds a sanitizer build"
 fi
 

@@ -14,12 +14,13 @@ deb="$build/velmora_${version}_$(dpkg --print-architecture).deb"
 [ -f "$deb" ] || fail "no package $deb"
 
 # Installing is machine-wide: one package test at a time on this machine, and
-# never over a copy that someone installed.
+# never over a copy that someone installed: the test is skipped then.
 exec 9> /run/lock/velmora-package-test.lock
 flock -w 300 9
 installed() { dpkg-query -W -f='${db:Status-Abbrev}' velmora 2> /dev/null | grep -q '^.[^n]'; }
 if installed; then
-  fail "velmora is already installed on this machine; the test will not replace it (apt-get purge velmora removes it)"
+  echo "skipped: velmora is already installed on this machine, and the test will not replace it (apt-get purge velmora removes it)"
+  exit 77
 fi
 apt=(env DEBIAN_FRONTEND=noninteractive apt-get -y -q -o DPkg::Lock::Timeout=120)
 [ "$(id -u)" -eq 0 ] || apt=(sudo "${apt[@]}")
@@ -28,18 +29,20 @@ trap '! installed || purge || true' EXIT
 "${apt[@]}" install --no-install-recommends "$deb" > "$out/install.log" 2>&1 \
   || { cat "$out/install.log"; exit 1; }
 files=$(dpkg -L velmora)
-for f in /usr/bin/velmora /usr/lib/velmora/velmora /usr/lib/velmora/MIDI06.MID \
-    '/usr/share/applications/.*\.desktop' '/usr/share/metainfo/.*\.metainfo\.xml' '/usr/share/icons/hicolor/scalable/apps/.*\.svg'; do
+for f in /usr/games/velmora /usr/lib/games/velmora/velmora /usr/lib/games/velmora/MIDI06.MID \
+    '/usr/share/applications/.*\.desktop' '/usr/share/metainfo/.*\.metainfo\.xml' '/usr/share/icons/hicolor/scalable/apps/.*\.svg' \
+    '/usr/share/icons/hicolor/48x48/apps/.*\.png' /usr/share/man/man6/velmora.6.gz /usr/share/doc/velmora/copyright; do
   grep -qx "$f" <<< "$files" || fail "the package did not install $f"
 done
-[ "$(readlink /usr/bin/velmora)" = ../lib/velmora/velmora ] || fail "/usr/bin/velmora is not the relative link"
+[ "$(readlink /usr/games/velmora)" = ../lib/games/velmora/velmora ] || fail "/usr/games/velmora is not the relative link"
+man -w velmora > /dev/null || fail "man velmora finds no manual page"
 desktop=$(grep -x '/usr/share/applications/.*\.desktop' <<< "$files")
 desktop-file-validate "$desktop"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
-[ "$exec_line" = /usr/bin/velmora ] || fail "the menu entry starts '$exec_line'"
+[ "$exec_line" = /usr/games/velmora ] || fail "the menu entry starts '$exec_line'"
 
 # The installed game as its menu entry starts it.
-"$(dirname "$0")/start_installed.sh" "$exec_line" "/usr/lib/velmora" "$out" \
+"$(dirname "$0")/start_installed.sh" "$exec_line" /usr/lib/games/velmora "$out" \
   || { echo "the installed program printed:"; cat "$out/e2e-start_installed.log"; exit 1; }
 
 purge || { cat "$out/purge.log"; fail "apt-get purge failed"; }

@@ -42,6 +42,20 @@ grep -qx "Icon=$id" "$desktop" || fail "Icon does not name $id"
 grep -qF "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" || fail "metainfo does not launch $id.desktop"
 grep -qF "<release version=\"$version\"" "$metainfo" || fail "metainfo has no release $version"
 cmp "$source_dir/assets/pictures/velmora-icon.svg" "$icon" || fail "the icon is not the window icon"
+for size in 16 22 24 32 48 64 128 256; do
+  png="$prefix/share/icons/hicolor/${size}x$size/apps/$id.png"
+  file "$png" | grep -q "PNG image data, $size x $size, 8-bit/color RGBA" || fail "no $size px icon: $(file "$png")"
+done
+
+# The manual page names the command line and every key that --help lists.
+manual=$(zcat "$prefix/share/man/man6/velmora.6.gz" | sed 's/\\-/-/g')
+for option in --help --version --record; do
+  grep -q -- "$option" <<< "$manual" || fail "the manual page does not name $option"
+done
+"$prefix/bin/velmora" --help | sed -n '/^Keys:/,/^$/s/^  \([^ ].*[^ ]\)  .*/\1/p' | tr -d ',' | tr ' ' '\n' | while read -r key; do
+  [ -n "$key" ] || continue
+  grep -qw -- "$key" <<< "$manual" || fail "the manual page does not name the key $key"
+done
 
 # The command line, with no display to open: each case gives its status and
 # its text on the right stream, and nothing on the other.

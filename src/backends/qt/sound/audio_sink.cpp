@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
 #include <utility>
+#include <vector>
 
 namespace velmora {
 
@@ -122,7 +124,7 @@ private:
     bool connect(const std::string& server) {
         loop_ = pa_threaded_mainloop_new();
         if (!loop_) return false;
-        context_ = pa_context_new(pa_threaded_mainloop_get_api(loop_), "VELMORA");
+        context_ = pa_context_new_with_proplist(pa_threaded_mainloop_get_api(loop_), "VELMORA", who().get());
         if (!context_) return false;
         pa_context_set_state_callback(
             context_, [](pa_context*, void* self) { changed(self); }, this);
@@ -178,6 +180,17 @@ private:
             std::unique_lock lock(changesMutex_);
             if (!changed_.wait_until(lock, until, [&] { return changes_ != seen; })) return false;
         }
+    }
+
+    // Who plays, for the desktop's mixer (the name and icon of the game's menu entry) and for a policy
+    // that treats a game's sound as such; every stream of the client carries it.
+    static std::unique_ptr<pa_proplist, decltype(&pa_proplist_free)> who() {
+        std::unique_ptr<pa_proplist, decltype(&pa_proplist_free)> props(pa_proplist_new(), pa_proplist_free);
+        pa_proplist_sets(props.get(), PA_PROP_APPLICATION_NAME, "VELMORA");
+        pa_proplist_sets(props.get(), PA_PROP_APPLICATION_ID, VELMORA_APP_ID);
+        pa_proplist_sets(props.get(), PA_PROP_APPLICATION_ICON_NAME, VELMORA_APP_ID);
+        pa_proplist_sets(props.get(), PA_PROP_MEDIA_ROLE, "game");
+        return props;
     }
 
     RoomCallback onRoom_;
@@ -296,8 +309,7 @@ bool isSocket(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
-// A card to play on; without one ALSA's default device would only lead to a
-// sound server, which runningPulseServer() has already looked for.
+// A card to play on.
 bool hasAlsaCard() {
     std::error_code ec;
     for (const auto& entry : std::filesystem::directory_iterator("/dev/snd", ec)) {
@@ -305,6 +317,24 @@ bool hasAlsaCard() {
         if (name.starts_with("pcmC") && name.ends_with("p")) return true;
     }
     return false;
+}
+
+// A configuration of ALSA's own beside the system's (the files the system's
+// configuration reads in), which may make the default device anything: a
+// file, a network sink, a plugin. Without one and without a card, the default
+// would lead only to a sound server, and reading the system's configuration
+// would have its sound-server hook write a runtime folder.
+bool hasOwnAlsaConfig() {
+    if (const char* path = std::getenv("ALSA_CONFIG_PATH"); path && *path) return true;
+    std::vector<std::filesystem::path> files{"/etc/asound.conf", "/usr/etc/asound.conf"};
+    const char* home = std::getenv("HOME");
+    if (home && *home) files.push_back(std::filesystem::path(home) / ".asoundrc");
+    if (const char* config = std::getenv("XDG_CONFIG_HOME"); config && *config)
+        files.push_back(std::filesystem::path(config) / "alsa/asoundrc");
+    else if (home && *home)
+        files.push_back(std::filesystem::path(home) / ".config/alsa/asoundrc");
+    std::error_code ec;
+    return std::any_of(files.begin(), files.end(), [&](const auto& file) { return std::filesystem::exists(file, ec); });
 }
 
 }  // namespace
@@ -320,10 +350,21 @@ std::string runningPulseServer() {
 }
 
 std::unique_ptr<AudioSink> openDeviceSink(const RoomCallback& onRoom) {
-    std::unique_ptr<AudioSink> sink;
-    if (std::string server = runningPulseServer(); !server.empty()) sink = openPulseSink(server, onRoom);
-    if (!sink && hasAlsaCard()) sink = openAlsaSink("default");
-    return sink ? std::move(sink) : openSilentSink();
+    const std::string server = runningPulseServer();
+    if (!server.empty())
+        if (auto sink = openPulseSink(server, onRoom)) return sink;
+    std::string tried = server.empty() ? "no PulseAudio server running" : "the PulseAudio server at " + server + " did not play";
+    // With no server, ALSA's default device is whatever its configuration makes it, card or not.
+    if (hasAlsaCard() || (server.empty() && hasOwnAlsaConfig())) {
+        if (auto sink = openAlsaSink("default")) return sink;
+        tried += ", ALSA's default device did not open";
+    } else {
+        tried += ", no sound card and no ALSA configuration";
+    }
+    // Said once: the music is looked for again and again while it plays in silence.
+    static std::once_flag told;
+    std::call_once(told, [&] { std::fprintf(stderr, "VELMORA: no sound output (%s); the game plays on in silence\n", tried.c_str()); });
+    return openSilentSink();
 }
 
 std::unique_ptr<AudioSink> openSilentSink() { return std::make_unique<SilentSink>(); }

@@ -49,8 +49,10 @@ public:
 // Called by an output's own thread when it has room for more.
 using RoomCallback = std::function<void()>;
 
-// A PulseAudio server when one is running (never started for us), then the
-// first ALSA card, then the silent sink.
+// A PulseAudio server when one is running (never started for us), then ALSA's
+// default device (where there is a card, or a configuration that may make it
+// something else), then the silent sink, which is told once on the standard
+// error.
 std::unique_ptr<AudioSink> openDeviceSink(const RoomCallback& onRoom);
 // Takes the time the frames would take to play, and plays nothing.
 std::unique_ptr<AudioSink> openSilentSink();
