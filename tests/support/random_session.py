@@ -169,7 +169,14 @@ class X11:
         return found
 
     def activate(self, window):
-        run("xdotool", "windowactivate", str(window[0]), timeout=10)
+        # Keys sent before the window manager has handed the window the keyboard go to the window
+        # that had it: on a loaded machine, just after the decoy closed, that is nobody.
+        run("xdotool", "windowactivate", "--sync", str(window[0]), timeout=10)
+
+    def keyboard_at(self):
+        """Where the window system sends the keys: the focused window and the active one."""
+        focus = run("xdotool", "getwindowfocus").strip()
+        return f"focus {focus} ({run('xdotool', 'getwindowname', focus).strip()!r}), active {run('xdotool', 'getactivewindow').strip()}"
 
     def keys(self, *keys):
         run("xdotool", "key", "--delay", "60", *keys)
@@ -221,6 +228,9 @@ class Weston:
 
     def activate(self, window):
         self.click(window[2] + window[4] // 2, window[3] + 3)
+
+    def keyboard_at(self):
+        return "unknown on weston"
 
     def keys(self, *keys):
         run("xdotool", "key", "--delay", "60", *keys)
@@ -326,6 +336,7 @@ class Player:
         while self.alive() and time.monotonic() < deadline:
             shown = self.ours()
             kinds = {self.kind(w): w for w in shown}
+            asked = None  # the recording's length when the menu bar was asked for
             if "box" in kinds:
                 box = kinds["box"]
                 self.screen.activate(box)
@@ -341,11 +352,17 @@ class Player:
                 if self.rec.sight.get("Form1.Height") == "0":
                     self.screen.keys("Delete")  # a window shrunk to nothing first gets its size back
                 else:
+                    asked = len(self.rec.lines)
                     self.screen.keys("alt", "Left", "Return")
             else:
                 self.screen.keys("Delete")
-            wait_until(3, lambda: not self.alive() or self.ours() != shown)
+            changed = wait_until(3, lambda: not self.alive() or self.ours() != shown)
             log("ending: " + ", ".join(w[1] for w in shown))
+            if asked is not None and not changed:
+                # Nothing opened: what the game got of the keys, and where the keyboard is, tell whose fault it is.
+                self.rec.poll()
+                got = [line for line, _ in self.rec.lines[asked:] if line.startswith(("key ", "menu ", "focus "))]
+                log(f"the menu bar did not open; the recording got {got}; {self.screen.keyboard_at()}")
         return not self.alive()
 
 
