@@ -7,6 +7,8 @@
 #include "backends/qt/services/qt_services.h"
 #include "backends/qt/services/qt_view.h"
 #include "backends/qt/desktop/runtime_folder.h"
+#include "backends/qt/desktop/session_bus.h"
+#include "backends/qt/desktop/window_system_start.h"
 #include "backends/qt/view/font_and_icon_warm_up.h"
 #include "context/app.h"
 #include "record/recorded_session.h"
@@ -21,6 +23,11 @@
 #include <optional>
 
 namespace velmora {
+
+namespace {
+// How long the session bus has to answer a first call: a bus that runs answers in a few milliseconds.
+constexpr int kBusAnswerMs = 2000;
+}  // namespace
 
 int runProgram(int& argc, char** argv, const CommandLine& line, const std::function<void(App&)>& beforeLoad) {
     // The menu bar belongs in the window, where the game's layout has room for it.
@@ -38,8 +45,15 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
         !QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus").exists())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    else if (const auto silent = silentSessionBus(kBusAnswerMs)) {
+        std::cerr << "velmora: the session bus at " << *silent << " did not answer within " << kBusAnswerMs / 1000
+                  << " s; the game starts without it\n";
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     std::optional<RuntimeFolderForStart> runtimeFolder(std::in_place);
+    std::optional<WindowSystemStart> windowSystem(std::in_place);
     QApplication qapp(argc, argv);
+    windowSystem.reset();
     runtimeFolder.reset();
     WarmUp warmUp;
     ArtworkAhead artworkAhead;

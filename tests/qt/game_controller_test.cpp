@@ -62,7 +62,8 @@ struct ControllerTest : ::testing::Test {
     std::string heard;
 
     void SetUp() override {
-        ASSERT_TRUE(controller.available()) << SDL_GetError();
+        // SDL starts on a thread of its own.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return controller.available(); })) << SDL_GetError();
         controller.onPress = [this](int code) { heard += "+" + std::to_string(code) + " "; };
         controller.onRelease = [this](int code) { heard += "-" + std::to_string(code) + " "; };
     }
@@ -129,6 +130,8 @@ struct PadGame : VirtualGame {
 
     void SetUp() override {
         view = std::make_unique<QtView>(app);
+        // The view's controller starts SDL on a thread of its own; a pad is attached once it has.
+        ASSERT_TRUE(QTest::qWaitFor([] { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }));
         app.start();
         scheduler.advance(20000);  // the intro and the loading
         for (QWidget* w : QApplication::topLevelWidgets())
