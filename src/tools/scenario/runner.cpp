@@ -99,6 +99,8 @@ StartOptions parseStart(const std::string& args) {
         std::string val = eq == std::string::npos ? "" : opt.substr(eq + 1);
         if (opt == "second-copy") {
             o.secondCopy = true;
+        } else if (opt == "recorded") {
+            o.recorded = true;
         } else if (key == "date" && eq != std::string::npos) {
             auto d = parseDate(val);
             if (!d) throw ScriptError("bad date '" + val + "' (YYYY-MM-DDTHH:MM:SS[.mmm])");
@@ -147,12 +149,17 @@ public:
 
     int execute(std::istream& in) {
         std::string line;
-        while (std::getline(in, line))
+        while (std::getline(in, line)) {
+            // A recording's last line without its line end is the part of a line that was cut.
+            if (in.eof() && recorded_) break;
             if (step(line) == 2) return 2;
+        }
         if (!session_) {
             out_ << file_ << ": error: not a scenario: the file holds no start\n";
             return 2;
         }
+        if (recorded_ && !recordingEnded_)
+            out_ << file_ << ": the recording ends early after line " << lineNo_ << "; what it holds was replayed\n";
         return status();
     }
 
@@ -185,11 +192,18 @@ private:
 
         if (cmd == "start") {
             if (session_) throw ScriptError("start may come only once");
-            session_ = std::make_unique<Session>(parseStart(rest));
+            const StartOptions options = parseStart(rest);
+            recorded_ = options.recorded;
+            session_ = std::make_unique<Session>(options);
             session_->app.start();
             return;
         }
         if (!session_) throw ScriptError("the file must begin with start");
+        // The recorder's last line, which may follow the program's end.
+        if (cmd == "recording-ends") {
+            recordingEnded_ = true;
+            return;
+        }
         bool inspection = cmd == "print" || cmd == "expect" || cmd == "expect-all" || cmd == "expect-log";
         if (session_->app.ended() && !inspection)
             throw ScriptError("'" + cmd + "' after the program has ended");
@@ -322,6 +336,8 @@ private:
     int lineNo_ = 0;
     bool failed_ = false;
     bool endPrinted_ = false;
+    bool recorded_ = false;        // the start said so
+    bool recordingEnded_ = false;  // and the recording's end was there
 };
 
 }  // namespace
