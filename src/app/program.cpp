@@ -30,6 +30,12 @@ constexpr int kBusAnswerMs = 2000;
 }  // namespace
 
 int runProgram(int& argc, char** argv, const CommandLine& line, const std::function<void(App&)>& beforeLoad) {
+    // A name whose folder would refuse it is refused before the window system, which may be missing.
+    if (line.recordFile)
+        if (const auto why = RecordingFile::refusal(*line.recordFile)) {
+            std::cerr << "velmora: cannot record to " << *line.recordFile << ": " << *why << "\n";
+            return 2;
+        }
     // The menu bar belongs in the window, where the game's layout has room for it.
     // Asking the desktop for a global one would also wait on its session bus
     // before the first box.
@@ -74,7 +80,7 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     std::unique_ptr<RecordingFile> recording;
     std::optional<RecordedSession> recorded;
     if (line.recordFile) {
-        const std::string name = QFile::encodeName(*line.recordFile).toStdString();
+        const std::string& name = *line.recordFile;
         std::string why;
         if (system.anotherCopyRunning()) {
             // That copy may be writing this very file; this one only shows that it is refused.

@@ -1,16 +1,33 @@
 #include "record/recording_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <streambuf>
 
 namespace velmora {
 
 namespace {
+
+std::string folderOf(const std::string& path) {
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    return folder.empty() ? "." : folder;
+}
+
+std::string reason(int error);
+
+// A folder that is there but makes no file of that name (/proc, /sys): no such folder it is not.
+std::string reason(int error, const std::string& path) {
+    struct stat folder {};
+    if (error == ENOENT && ::stat(folderOf(path).c_str(), &folder) == 0 && S_ISDIR(folder.st_mode))
+        return "its folder takes no new files";
+    return reason(error);
+}
 
 std::string reason(int error) {
     switch (error) {
@@ -90,10 +107,18 @@ std::unique_ptr<RecordingFile> RecordingFile::create(const std::string& path, st
     // O_EXCL refuses whatever already has that name, a link or a FIFO included, without opening it.
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
-        why = reason(errno);
+        why = reason(errno, path);
         return nullptr;
     }
     return std::unique_ptr<RecordingFile>(new RecordingFile(fd));
+}
+
+std::optional<std::string> RecordingFile::refusal(const std::string& path) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0) return std::nullopt;
+    if (errno != ENOENT) return reason(errno);
+    if (::access(folderOf(path).c_str(), W_OK | X_OK) != 0) return reason(errno, path);
+    return std::nullopt;
 }
 
 RecordingFile::RecordingFile(int fd) : stream_(std::make_unique<Stream>(fd)) {}

@@ -291,7 +291,11 @@ TEST(RecordingFile, OnlyANewFileIsWrittenAndARefusalSaysWhy) {
         std::string why;
         EXPECT_EQ(RecordingFile::create(c.path, why), nullptr) << c.path;  // a FIFO would have blocked here
         EXPECT_EQ(why, c.why) << c.path;
+        // The folder's refusals are told before the program makes anything; a file there is told by create.
+        const bool there = c.why.rfind("it already exists", 0) == 0;
+        EXPECT_EQ(RecordingFile::refusal(c.path), there ? std::nullopt : std::optional(c.why)) << c.path;
     }
+    EXPECT_EQ(RecordingFile::refusal(fresh), std::nullopt);
     std::ifstream kept(notes);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "my notes");
 
