@@ -2,6 +2,7 @@
 
 #include "log/event_log.h"
 #include "platform/value.h"
+#include "tools/scenario/held_values.h"
 #include "tools/scenario/paths.h"
 #include "tools/scenario/session.h"
 #include "windows/form1.h"
@@ -260,7 +261,10 @@ private:
             Resolved r = resolvePath(*session_, rest.substr(0, s2));
             if (r.notLoaded) throw ScriptError("window of '" + rest.substr(0, s2) + "' is not loaded");
             if (!r.accessor.set) throw ScriptError("'" + rest.substr(0, s2) + "' cannot be set");
-            r.accessor.set(parseValue(*session_, r, rest.substr(s2 + 1)));
+            const std::string text = rest.substr(s2 + 1);
+            const Value value = parseValue(*session_, r, text);
+            checkHeldValue(*session_, rest.substr(0, s2), r, value, text);
+            r.accessor.set(value);
         } else if (cmd == "drive") {
             session_->system.driveFacts = parseDrive(rest);
         } else if (cmd == "screen") {
