@@ -8,6 +8,7 @@
 #include "windows/form1.h"
 
 #include <charconv>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -16,6 +17,30 @@
 namespace velmora {
 
 namespace {
+
+// What the runner echoes of a file's line, in a form a terminal shows as it is: each control byte
+// as \xNN, and no more than a few lines' worth of it.
+constexpr std::size_t kEchoedBytes = 200;
+
+std::string readable(const std::string& text) {
+    std::string shown;
+    std::size_t used = 0;
+    for (; used < text.size() && shown.size() < kEchoedBytes; ++used) {
+        const auto c = static_cast<unsigned char>(text[used]);
+        if (c >= 0x20 && c != 0x7f) {
+            shown += text[used];
+            continue;
+        }
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", c);
+        shown += hex;
+    }
+    if (used == text.size()) return shown;
+    // Not inside a character of several bytes.
+    while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
+    if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0) shown.pop_back();
+    return shown + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
 
 long long parseInt(const std::string& text, const std::string& what) {
     long long v = 0;
@@ -170,12 +195,15 @@ public:
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') return status();
         try {
+            // No word of the language holds one, and a message could not show the line past it.
+            if (line.find('\0') != std::string::npos)
+                throw ScriptError("a NUL byte in the line: '" + readable(line) + "'");
             command(line);
         } catch (const ScriptError& e) {
-            out_ << file_ << ":" << lineNo_ << ": error: " << e.what() << "\n";
+            out_ << file_ << ":" << lineNo_ << ": error: " << readable(e.what()) << "\n";
             return 2;
         } catch (const std::exception& e) {
-            out_ << file_ << ":" << lineNo_ << ": error: the game failed: " << e.what() << "\n";
+            out_ << file_ << ":" << lineNo_ << ": error: the game failed: " << readable(e.what()) << "\n";
             return 2;
         }
         noteEnd();
@@ -235,8 +263,8 @@ private:
             if (m && (formName == "Form1" || f->Visible())) m->userClick();
         } else if (cmd == "click" || cmd == "dblclick" || cmd == "second-click") {
             Element* e = resolveElement(*session_, rest);
-            if (!e) out_ << "ignored: " << rest << " (window not loaded)\n";
-            else if (!e->reachable()) out_ << "ignored: " << rest << " (hidden or disabled)\n";
+            if (!e) out_ << "ignored: " << readable(rest) << " (window not loaded)\n";
+            else if (!e->reachable()) out_ << "ignored: " << readable(rest) << " (hidden or disabled)\n";
             else {
                 // A double click is a click followed by a double click, as the window system delivers it;
                 // the second click of a double click alone brings only the double click.
@@ -316,7 +344,8 @@ private:
     void check(const std::string& what, const std::string& expected, const std::string& actual) {
         if (expected == actual) return;
         failed_ = true;
-        out_ << file_ << ":" << lineNo_ << ": FAILED " << what << ": expected '" << expected << "', got '" << actual
+        out_ << file_ << ":" << lineNo_ << ": FAILED " << readable(what) << ": expected '" << readable(expected)
+             << "', got '" << readable(actual)
              << "'\n";
     }
 
