@@ -16,6 +16,7 @@
 #include "wiring/wiring.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 
@@ -104,6 +105,12 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     if (beforeLoad) beforeLoad(app);
     order.load();
     if (!app.ended()) QApplication::exec();
+    // What Qt made of text the player selected, copied or dragged in a text box goes while Qt is all
+    // there: the data it deletes later (a drag's, a selection's the window system does not keep), and
+    // the selection the program still offers, which no clipboard manager keeps after it either. A copy
+    // stays on the clipboard, where a clipboard manager may take it over as the program ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QGuiApplication::clipboard()->ownsSelection()) QGuiApplication::clipboard()->clear(QClipboard::Selection);
     if (recorded) recorded->recorder().finish();
     return recorded && recorded->recorder().writeFailed() ? 1 : 0;
 }
