@@ -106,25 +106,24 @@ void GameController::giveUp() {
     std::lock_guard hold(start_->lock);
     if (start_->done) return;
     start_->givenUp = true;
-    std::fprintf(stderr, "velmora: the game controller did not start within %d s (SDL waits on the desktop's session "
-                         "bus); the keyboard alone plays\n", kStartLimitMs / 1000);
+    std::fprintf(stderr, "velmora: the game controller did not start within %d s (SDL's start waits, most likely on "
+                         "the desktop's session bus); the keyboard alone plays\n", kStartLimitMs / 1000);
 }
 
 void GameController::started() {
     available_ = start_->succeeded;
-    if (available_) {
-        SDL_AddEventWatch(watchEvent, this);
-        frame_.setInterval(kFrameMs);
-        QObject::connect(&frame_, &QTimer::timeout, this, &GameController::update);
-        settle_.setInterval(kSettleMs);
-        QObject::connect(&settle_, &QTimer::timeout, this, [this] {
-            update();
-            if (--settleLooks_ <= 0 || !open_.empty()) settle_.stop();
-        });
-        devices_.addPath(QDir(kInputFolder).exists() ? kInputFolder : QStringLiteral("/dev"));
-        QObject::connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &GameController::deviceAppeared);
+    if (!available_) return;
+    SDL_AddEventWatch(watchEvent, this);
+    frame_.setInterval(kFrameMs);
+    QObject::connect(&frame_, &QTimer::timeout, this, &GameController::update);
+    settle_.setInterval(kSettleMs);
+    QObject::connect(&settle_, &QTimer::timeout, this, [this] {
         update();
-    }
+        if (--settleLooks_ <= 0 || !open_.empty()) settle_.stop();
+    });
+    devices_.addPath(QDir(kInputFolder).exists() ? kInputFolder : QStringLiteral("/dev"));
+    QObject::connect(&devices_, &QFileSystemWatcher::directoryChanged, this, &GameController::deviceAppeared);
+    update();
 }
 
 GameController::~GameController() {

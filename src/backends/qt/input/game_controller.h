@@ -35,7 +35,7 @@ public:
     // Reads what SDL has to tell: controllers coming and going, buttons and directions.
     void update();
 
-    struct Start;
+    struct Start;  // what the thread that starts SDL shares with the controller
 
 private:
     static int startSdl(void* job);
