@@ -17,26 +17,27 @@ silent() {  # silent PATH: a socket there that takes connections and never answe
   wait_until 10 test -S "$1"
 }
 
-# ends_with_one_line STATUS TEXT ENV...: the program started with that environment ends with
-# STATUS and says TEXT in the one line of its output.
+# ends_with_one_line STATUS TEXT ENV... PROGRAM ARGUMENT...: the program started with that environment
+# and those arguments ends with STATUS and says TEXT in the one line of its output.
 ends_with_one_line() {
   local status=0 want=$1 text=$2
   shift 2
-  timeout 60 env "$@" "$velmora" > "$scratch/said" 2>&1 || status=$?
+  timeout 60 env "$@" > "$scratch/said" 2>&1 || status=$?
   [ "$status" = "$want" ] || { echo "$*: exit status $status, not $want"; cat "$scratch/said"; exit 1; }
   [ "$(wc -l < "$scratch/said")" -le 1 ] && grep -qF -- "$text" "$scratch/said" ||
     { echo "$*: said"; cat "$scratch/said"; exit 1; }
 }
 what_to_set="start it on a running desktop, or set DISPLAY (X11) or WAYLAND_DISPLAY (Wayland)"
 ends_with_one_line 1 "no window system to show the game on (WAYLAND_DISPLAY not set, DISPLAY not set); $what_to_set" \
-  -u DISPLAY -u WAYLAND_DISPLAY
-ends_with_one_line 1 "no window system to show the game on (QT_QPA_PLATFORM=nothing-here" QT_QPA_PLATFORM=nothing-here
+  -u DISPLAY -u WAYLAND_DISPLAY "$velmora"
+ends_with_one_line 1 "no window system to show the game on (QT_QPA_PLATFORM=nothing-here" QT_QPA_PLATFORM=nothing-here "$velmora"
 silent "$scratch/wayland-0"
 ends_with_one_line 1 "the window system did not answer within 10 s (WAYLAND_DISPLAY=$scratch/wayland-0, DISPLAY not set)" \
-  -u DISPLAY WAYLAND_DISPLAY="$scratch/wayland-0" XDG_RUNTIME_DIR="$scratch"
+  -u DISPLAY WAYLAND_DISPLAY="$scratch/wayland-0" XDG_RUNTIME_DIR="$scratch" "$velmora"
 # The command line comes first, display or not.
 [ "$(env -u DISPLAY "$velmora" --version)" = "VELMORA 1.00" ] || { echo "--version without a display"; exit 1; }
 env -u DISPLAY "$velmora" --help | grep -q -- "--record" || { echo "--help without a display"; exit 1; }
+ends_with_one_line 2 "velmora: cannot record to $scratch/none/x.scn: no such folder" -u DISPLAY "$velmora" --record "$scratch/none/x.scn"
 
 silent "$scratch/bus"
 export DBUS_SESSION_BUS_ADDRESS=unix:path=$scratch/bus QT_SCALE_FACTOR=0
