@@ -9,7 +9,7 @@ set -euo pipefail
 game=(
   build-essential cmake ninja-build pkg-config python3
   qt6-base-dev qt6-base-private-dev qt6-svg-dev libgl-dev qt6-qpa-plugins qt6-wayland
-  libfluidsynth-dev libopus-dev libpulse-dev libasound2-dev libxcb1-dev libx11-dev libwayland-dev libsdl2-dev
+  libfluidsynth-dev libopus-dev libpulse-dev libasound2-dev libxcb1-dev libx11-dev libwayland-dev libsdl2-dev libdbus-1-dev
   fluid-soundfont-gm fonts-ipafont-gothic fonts-liberation
 )
 tests=(

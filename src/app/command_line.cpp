@@ -5,8 +5,13 @@
 #include <QCommandLineParser>
 #include <QFileInfo>
 
+#include <QStringList>
+
 #include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace velmora {
 
@@ -32,11 +37,53 @@ A game controller plays too: the d-pad and the left stick are the arrows,
 A is Space, X is N, Y is M, Start is F8 in a game and Enter elsewhere, and Back is Esc.
 )";
 
+
+const char* const kOptions[] = {"h", "help", "v", "version", "record"};
+
+// The option of an argument, without its dashes and value ("-platform" → "platform"), or nothing for
+// a word that is no option.
+std::optional<std::string> optionOf(const std::string& argument) {
+    if (argument.size() < 2 || argument[0] != '-') return std::nullopt;
+    const std::size_t from = argument[1] == '-' ? 2 : 1;
+    const std::size_t eq = argument.find('=');
+    return argument.substr(from, eq == std::string::npos ? std::string::npos : eq - from);
+}
+
+// The first option given that the program does not know, as it was given.
+std::optional<std::string> unknownOption(const std::vector<std::string>& arguments) {
+    for (std::size_t i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
+        const auto name = optionOf(arguments[i]);
+        if (!name) continue;
+        bool known = false;
+        for (const char* o : kOptions) known = known || *name == o;
+        if (!known) return arguments[i].substr(0, arguments[i].find('='));
+        if (*name == "record" && arguments[i].find('=') == std::string::npos) ++i;  // its value
+    }
+    return std::nullopt;
+}
+
+// The value of the last --record, in the bytes it was given in: a file name need not be text.
+std::string recordValue(const std::vector<std::string>& arguments) {
+    std::string value;
+    for (std::size_t i = 1; i < arguments.size() && arguments[i] != "--"; ++i) {
+        if (optionOf(arguments[i]) != "record") continue;
+        const std::size_t eq = arguments[i].find('=');
+        if (eq != std::string::npos) value = arguments[i].substr(eq + 1);
+        else if (i + 1 < arguments.size()) value = arguments[++i];
+    }
+    return value;
+}
+
 }  // namespace
 
-CommandLine readCommandLine(const QStringList& arguments) {
+CommandLine readCommandLine(int argc, const char* const* argv) {
+    const std::vector<std::string> raw(argv, argv + argc);
+    QStringList arguments;
+    for (const std::string& a : raw) arguments << QString::fromLocal8Bit(a.c_str());
     const QString program = QFileInfo(arguments.value(0, "velmora")).fileName();
     QCommandLineParser parser;
+    // "-platform" is one option, as Qt's own programs take it, not eight letters.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription("VELMORA, a single-player arcade space shooter.");
     QCommandLineOption help({"h", "help"}, "Show this help and exit.");
     QCommandLineOption version({"v", "version"}, "Show the version and exit.");
@@ -47,8 +94,12 @@ CommandLine readCommandLine(const QStringList& arguments) {
     CommandLine line;
     const bool parsed = parser.parse(arguments);
     QString error = parser.errorText();
-    if (parsed && !parser.positionalArguments().isEmpty())
+    if (const auto unknown = unknownOption(raw); !parsed && unknown)
+        error = QString("unknown option '%1'").arg(QString::fromLocal8Bit(unknown->c_str()));
+    else if (parsed && !parser.positionalArguments().isEmpty())
         error = QString("Unexpected argument '%1'.").arg(parser.positionalArguments().constFirst());
+    else if (parsed && parser.isSet(record) && recordValue(raw).empty())
+        error = "--record needs the name of a file to record to";
     if (!error.isEmpty()) {
         print(stderr, QString("%1: %2\nTry '%1 --help' for more information.\n").arg(program, error));
         line.exitStatus = 2;
@@ -60,7 +111,7 @@ CommandLine readCommandLine(const QStringList& arguments) {
         print(stdout, QString("VELMORA %1\n").arg(VELMORA_VERSION));
         line.exitStatus = 0;
     } else if (parser.isSet(record)) {
-        line.recordFile = parser.value(record);
+        line.recordFile = recordValue(raw);
     }
     return line;
 }

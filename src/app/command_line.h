@@ -2,10 +2,8 @@
 // and --version work without a display.
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include <optional>
+#include <string>
 
 namespace velmora {
 
@@ -14,12 +12,12 @@ struct CommandLine {
     // or --version, 2 after an argument it does not know.
     std::optional<int> exitStatus;
     // --record FILE: the session is also written to FILE as a scenario the
-    // headless runner replays.
-    std::optional<QString> recordFile;
+    // headless runner replays. The name's bytes as given, whatever they are.
+    std::optional<std::string> recordFile;
 };
 
 // Reads the arguments (the program's own name first); prints the help, the
 // version or the error itself.
-CommandLine readCommandLine(const QStringList& arguments);
+CommandLine readCommandLine(int argc, const char* const* argv);
 
 }  // namespace velmora

@@ -3,9 +3,7 @@
 #include "app/program.h"
 
 int main(int argc, char** argv) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    velmora::CommandLine line = velmora::readCommandLine(arguments);
+    velmora::CommandLine line = velmora::readCommandLine(argc, argv);
     if (line.exitStatus) return *line.exitStatus;
     return velmora::runProgram(argc, argv, line);
 }

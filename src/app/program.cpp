@@ -7,6 +7,8 @@
 #include "backends/qt/services/qt_services.h"
 #include "backends/qt/services/qt_view.h"
 #include "backends/qt/desktop/runtime_folder.h"
+#include "backends/qt/desktop/session_bus.h"
+#include "backends/qt/desktop/window_system_start.h"
 #include "backends/qt/view/font_and_icon_warm_up.h"
 #include "context/app.h"
 #include "record/recorded_session.h"
@@ -14,6 +16,7 @@
 #include "wiring/wiring.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFile>
 #include <QFileInfo>
 
@@ -22,7 +25,18 @@
 
 namespace velmora {
 
+namespace {
+// How long the session bus has to answer a first call: a bus that runs answers in a few milliseconds.
+constexpr int kBusAnswerMs = 2000;
+}  // namespace
+
 int runProgram(int& argc, char** argv, const CommandLine& line, const std::function<void(App&)>& beforeLoad) {
+    // A name whose folder would refuse it is refused before the window system, which may be missing.
+    if (line.recordFile)
+        if (const auto why = RecordingFile::refusal(*line.recordFile)) {
+            std::cerr << "velmora: cannot record to " << *line.recordFile << ": " << *why << "\n";
+            return 2;
+        }
     // The menu bar belongs in the window, where the game's layout has room for it.
     // Asking the desktop for a global one would also wait on its session bus
     // before the first box.
@@ -38,8 +52,15 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") &&
         !QFileInfo(qEnvironmentVariable("XDG_RUNTIME_DIR") + "/bus").exists())
         qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    else if (const auto silent = silentSessionBus(kBusAnswerMs)) {
+        std::cerr << "velmora: the session bus at " << *silent << " did not answer within " << kBusAnswerMs / 1000
+                  << " s; the game starts without it\n";
+        qputenv("DBUS_SESSION_BUS_ADDRESS", "disabled:");
+    }
     std::optional<RuntimeFolderForStart> runtimeFolder(std::in_place);
+    std::optional<WindowSystemStart> windowSystem(std::in_place);
     QApplication qapp(argc, argv);
+    windowSystem.reset();
     runtimeFolder.reset();
     WarmUp warmUp;
     ArtworkAhead artworkAhead;
@@ -60,7 +81,7 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     std::unique_ptr<RecordingFile> recording;
     std::optional<RecordedSession> recorded;
     if (line.recordFile) {
-        const std::string name = QFile::encodeName(*line.recordFile).toStdString();
+        const std::string& name = *line.recordFile;
         std::string why;
         if (system.anotherCopyRunning()) {
             // That copy may be writing this very file; this one only shows that it is refused.
@@ -84,6 +105,12 @@ int runProgram(int& argc, char** argv, const CommandLine& line, const std::funct
     if (beforeLoad) beforeLoad(app);
     order.load();
     if (!app.ended()) QApplication::exec();
+    // What Qt made of text the player selected, copied or dragged in a text box goes while Qt is all
+    // there: the data it deletes later (a drag's, a selection's the window system does not keep), and
+    // the selection the program still offers, which no clipboard manager keeps after it either. A copy
+    // stays on the clipboard, where a clipboard manager may take it over as the program ends.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    if (QGuiApplication::clipboard()->ownsSelection()) QGuiApplication::clipboard()->clear(QClipboard::Selection);
     if (recorded) recorded->recorder().finish();
     return recorded && recorded->recorder().writeFailed() ? 1 : 0;
 }

@@ -171,6 +171,8 @@ public:
         ValueType type;
         std::function<velmora::Value()> get;
         std::function<void(const velmora::Value&)> set;
+        // The least and the greatest value set takes, for a whole-number variable: its type's.
+        std::optional<std::pair<double, double>> range = std::nullopt;
     };
     std::optional<Accessor> property(const std::string& name);
 

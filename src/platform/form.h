@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -178,10 +179,11 @@ void Form::variable(const std::string& name, T& ref) {
         static_assert(std::is_arithmetic_v<T>, "window-level variables are numbers or texts");
         a.type = ValueType::Number;
         a.get = [&ref] { return Value::ofNumber(static_cast<double>(ref)); };
-        // Whole numbers wrap into the variable's width, as integer assignment does.
-        if constexpr (std::is_integral_v<T>)
+        // A whole number within the variable's range, which a caller keeps to; a fraction is cut off.
+        if constexpr (std::is_integral_v<T>) {
+            a.range = std::pair{double(std::numeric_limits<T>::min()), double(std::numeric_limits<T>::max())};
             a.set = [&ref](const Value& v) { ref = static_cast<T>(static_cast<long long>(v.number)); };
-        else
+        } else
             a.set = [&ref](const Value& v) { ref = static_cast<T>(v.number); };
     }
     variables_[name] = std::move(a);

@@ -95,6 +95,7 @@ void Recorder::loadEnds() {
     std::snprintf(ms, sizeof ms, ".%03d", int((start_.ms % 1000 + 1000) % 1000));
     out_ << "# A session of the real program, recorded as it was played.\n";
     out_ << "start date=" << start_.iso() << ms << " screen=" << facts_["screen"] << " drive=" << facts_["drive"];
+    out_ << " recorded";
     if (system.anotherCopyRunning()) out_ << " second-copy";
     for (const auto& a : answers_) out_ << " answer=" << answerText(a, ',');
     if (!draws_.empty()) {
@@ -199,8 +200,7 @@ void Recorder::writeEvent(const std::optional<std::string>& command) {
 void Recorder::afterEvent() {
     writeStall();
     if (app_->ended()) {
-        writeSummary();
-        finished_ = true;
+        writeEnd();
         return;
     }
     // Also where the screen changed (title, game, score board): there a game's outcome shows.
@@ -250,7 +250,13 @@ void Recorder::finish() {
         writeWaitTo(gameNow_());
         flushWait();
     }
+    writeEnd();
+}
+
+void Recorder::writeEnd() {
     writeSummary();
+    out_ << "recording-ends\n";
+    flush();
     finished_ = true;
 }
 

@@ -64,6 +64,7 @@ private:
     void writeWaitTo(std::int64_t t);  // the replay must reach t before the next line that is not a queue
     void flushWait();
     void writeSummary();
+    void writeEnd();  // the last expectations and the line that says the recording is whole
     // What a player sees change, as the words of an expect-all line: the moments (the main
     // window shown or shrunk to nothing, the pause), written as soon as they change, and what
     // changes all through a game, written every second of it.

@@ -2,7 +2,8 @@
 # --record never destroys anything: a file that is already there (a player's
 # notes, a FIFO) or a missing folder is refused with the reason, exit status 2
 # and no window; a second copy started with the same file leaves the first
-# copy's recording whole, and it replays.
+# copy's recording whole, and it replays. The command line names an option
+# it does not know as it was given, and a file name is taken as its bytes.
 set -euo pipefail
 velmora=$1
 out=$2
@@ -23,9 +24,20 @@ refused "$scratch/notes.txt" "it already exists; remove it or choose another nam
 mkfifo "$scratch/pipe"
 refused "$scratch/pipe" "it already exists"
 refused "$scratch/no such folder/x.scn" "no such folder"
+# The command line's own errors name the option as it was given.
+said() {  # said TEXT ARGUMENT...: the program refuses the arguments with status 2, saying TEXT
+  local text=$1 status=0
+  shift
+  timeout 20 "$velmora" "$@" > /dev/null 2> "$scratch/err" || status=$?
+  [ "$status" = 2 ] && grep -qxF "velmora: $text" "$scratch/err" || { echo "$* said ($status):"; cat "$scratch/err"; exit 1; }
+}
+said "unknown option '-platform'" -platform offscreen
+said "unknown option '--colour'" --colour=green
+said "--record needs the name of a file to record to" --record=
 
 # The first copy records; a second one started with the same file is refused as a copy.
-scn="$scratch/session.scn"
+# A name that is no text is taken as its bytes.
+scn="$scratch/session-"$'\xff\xfe'".scn"
 velmora_args=(--record "$scn")
 source "$(dirname "$0")/../support/e2e_start.sh"
 "$velmora" --record "$scn" > /dev/null 2> "$scratch/second.err" &
@@ -39,5 +51,6 @@ head -c 20 "$scn" | grep -q "^# A session" || { echo "the recording's start was 
 # The first copy goes on to its end: the title menu's END and its two boxes.
 recorded_title "$scn"
 end_from_title_menu
+[ -f "$scn" ] || { echo "no file of the name given:"; ls "$scratch" | od -c | head; exit 1; }
 "$runner" "$scn" > "$scratch/replay.txt" || { echo "the first copy's recording does not replay:"; cat "$scratch/replay.txt"; exit 1; }
 echo "refusals as expected; the first copy's recording replays"

@@ -78,7 +78,8 @@ done <<CASES
 --help|0|out|^  Esc  *emergency hide$
 --version|0|out|^VELMORA $version\$
 -v|0|out|^VELMORA $version\$
---help --bogus|2|err|Unknown option 'bogus'
+--help --bogus|2|err|unknown option '--bogus'
+-platform offscreen|2|err|unknown option '-platform'
 --fullscreen|2|err|Try 'velmora --help'
 level9|2|err|Unexpected argument 'level9'
 --record|2|err|Missing value after '--record'

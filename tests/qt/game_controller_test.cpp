@@ -33,7 +33,8 @@ struct ControllerTest : ::testing::Test {
     std::string heard;
 
     void SetUp() override {
-        ASSERT_TRUE(controller.available()) << SDL_GetError();
+        // SDL starts on a thread of its own.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return controller.available(); })) << SDL_GetError();
         controller.onPress = [this](int code) { heard += "+" + std::to_string(code) + " "; };
         controller.onRelease = [this](int code) { heard += "-" + std::to_string(code) + " "; };
     }

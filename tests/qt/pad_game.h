@@ -57,6 +57,8 @@ struct PadGame : VirtualGame {
 
     void SetUp() override {
         view = std::make_unique<QtView>(app);
+        // The view's controller starts SDL on a thread of its own; a pad is attached once it has.
+        ASSERT_TRUE(QTest::qWaitFor([] { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }));
         app.start();
         scheduler.advance(20000);  // the intro and the loading
         for (QWidget* w : QApplication::topLevelWidgets())

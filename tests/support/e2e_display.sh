@@ -50,11 +50,20 @@ ended_cleanly() {
 
 # group_alive GROUP: a process of that group is still running (not merely waiting to be reaped).
 group_alive() { ps -e -o pgid=,stat= | awk -v g="$1" '$1 == g && $2 !~ /^Z/ { found = 1 } END { exit !found }'; }
+# alive PID: that process is still running (not merely waiting to be reaped).
+alive() { ps -o stat= -p "$1" | grep -qv '^Z'; }
 
 # A failing test shows what the program itself said.
 end_test() {
   local status=$?
   for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
+  # Each is gone before the test is: a program still on its way out (its memory handed back, slowly on a
+  # busy machine) holds the single-instance name, and the next test's program would start as a second copy.
+  for p in "${pids[@]}"; do
+    for _ in $(seq 100); do alive "$p" || break; sleep 0.1; done
+    kill -KILL "$p" 2>/dev/null || true
+    wait "$p" 2>/dev/null || true
+  done
   for g in "${groups[@]}"; do
     kill -- "-$g" 2>/dev/null || true
     for _ in $(seq 50); do group_alive "$g" || break; sleep 0.1; done

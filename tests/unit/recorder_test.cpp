@@ -14,7 +14,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -26,7 +29,8 @@ namespace {
 
 class PlayedSession {
 public:
-    PlayedSession() {
+    // to: where the recording goes, a string of its own unless given.
+    explicit PlayedSession(std::ostream* to = nullptr) : rec{to ? *to : out, real, [this] { return scheduler.nowMs(); }} {
         app.onInput = [this](const std::string& command, const std::function<void()>& handle) {
             rec.recorder().inputBegins(command);
             handle();
@@ -86,7 +90,7 @@ public:
     VirtualMusic music;
     Services real{scheduler, clock, random, boxes, system, music};
     std::ostringstream out;
-    RecordedSession rec{out, real, [this] { return scheduler.nowMs(); }};
+    RecordedSession rec;
     App app{rec.services(), eventHandlers()};
 };
 
@@ -287,7 +291,11 @@ TEST(RecordingFile, OnlyANewFileIsWrittenAndARefusalSaysWhy) {
         std::string why;
         EXPECT_EQ(RecordingFile::create(c.path, why), nullptr) << c.path;  // a FIFO would have blocked here
         EXPECT_EQ(why, c.why) << c.path;
+        // The folder's refusals are told before the program makes anything; a file there is told by create.
+        const bool there = c.why.rfind("it already exists", 0) == 0;
+        EXPECT_EQ(RecordingFile::refusal(c.path), there ? std::nullopt : std::optional(c.why)) << c.path;
     }
+    EXPECT_EQ(RecordingFile::refusal(fresh), std::nullopt);
     std::ifstream kept(notes);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "my notes");
 
@@ -297,6 +305,77 @@ TEST(RecordingFile, OnlyANewFileIsWrittenAndARefusalSaysWhy) {
     file->stream() << "start\n" << std::flush;
     std::ifstream written(fresh);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(written), {}), "start\n");
+}
+
+// A file that may grow only so far, as on a full disk, until the limit is lifted.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+        getrlimit(RLIMIT_FSIZE, &before_);
+        rlimit limited = before_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() { lift(); }
+    void lift() { setrlimit(RLIMIT_FSIZE, &before_); }
+
+private:
+    rlimit before_{};
+};
+
+TEST(RecordingFile, AFullDiskEndsTheRecordingOnAWholeLineAndItsReplaySaysWhere) {
+    test::TuneFolder scratch("full");
+    const std::string path = scratch.file("cut.scn");
+    std::string why;
+    auto file = RecordingFile::create(path, why);
+    ASSERT_NE(file, nullptr) << why;
+    int told = 0;
+    {
+        FileSizeLimit disk(3000);
+        PlayedSession s(&file->stream());
+        s.rec.recorder().onWriteFailed = [&told] { ++told; };
+        s.boxes.queueAnswer(MsgAnswer::Ok, 1700);
+        s.load();
+        s.waitMs(15000);
+        s.keys({40, 13});  // a game: a line every second
+        s.waitMs(20000);
+        // The space comes back: nothing more is written, not a later part after a gap.
+        disk.lift();
+        s.keys({37, 32, 38});
+        s.waitMs(5000);
+        s.finish();
+        EXPECT_FALSE(s.app.ended());
+    }
+    file.reset();
+    EXPECT_EQ(told, 1);
+    std::ifstream in(path);
+    const std::string written(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(written.empty());
+    EXPECT_LE(written.size(), 3000u);
+    EXPECT_EQ(written.back(), '\n') << "the file ends inside a line";
+    EXPECT_EQ(written.find("recording-ends"), std::string::npos);
+    const auto lines = std::count(written.begin(), written.end(), '\n');
+
+    // Whatever cut it, what is there replays, and the replay says where it ends.
+    struct Case {
+        std::string scenario;
+        long lines;
+    };
+    for (const Case& c : {Case{written, lines}, Case{written.substr(0, written.size() - 5), lines - 1}}) {
+        std::string printed;
+        EXPECT_EQ(replay(c.scenario, &printed), 0) << printed;
+        EXPECT_NE(printed.find("recorded.scn: the recording ends early after line " + std::to_string(c.lines) + ";"),
+                  std::string::npos)
+            << printed;
+    }
+    // A whole recording says nothing of the kind.
+    PlayedSession whole;
+    whole.load();
+    whole.waitMs(15000);
+    std::string printed;
+    EXPECT_EQ(replay(whole.finish(), &printed), 0);
+    EXPECT_EQ(printed.find("ends early"), std::string::npos) << printed;
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
-// velmora-scenario FILE...: runs each file as one headless program run.
+// velmora-scenario FILE...: runs each file as one headless program run. Exit
+// status 0: every expectation held; 1: one failed; 2: a script error; 3: a
+// sanitizer's report (in a sanitizer build), which is a fault of the game and
+// no failed expectation.
 #include "tools/scenario/runner.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+
+extern "C" const char* __asan_default_options() { return "exitcode=3"; }
+extern "C" const char* __ubsan_default_options() { return "exitcode=3:print_stacktrace=1"; }
 
 int main(int argc, char** argv) {
     if (argc < 2) {

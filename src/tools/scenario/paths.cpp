@@ -3,6 +3,7 @@
 #include "platform/picture.h"
 
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 namespace velmora {
@@ -190,7 +191,7 @@ Value parseValue(Session& s, const Resolved& target, const std::string& text) {
         case ValueType::Number: {
             double n = 0;
             auto res = std::from_chars(text.data(), text.data() + text.size(), n);
-            if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size())
+            if (text.empty() || res.ec != std::errc() || res.ptr != text.data() + text.size() || !std::isfinite(n))
                 throw ScriptError("expected a number, got '" + text + "'");
             return Value::ofNumber(n);
         }

@@ -3,12 +3,14 @@
 #include "log/event_log.h"
 #include "platform/game_keys.h"
 #include "platform/value.h"
+#include "tools/scenario/held_values.h"
 #include "tools/scenario/paths.h"
 #include "tools/scenario/session.h"
 #include "windows/form1.h"
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <sstream>
@@ -17,6 +19,30 @@
 namespace velmora {
 
 namespace {
+
+// What the runner echoes of a file's line, in a form a terminal shows as it is: each control byte
+// as \xNN, and no more than a few lines' worth of it.
+constexpr std::size_t kEchoedBytes = 200;
+
+std::string readable(const std::string& text) {
+    std::string shown;
+    std::size_t used = 0;
+    for (; used < text.size() && shown.size() < kEchoedBytes; ++used) {
+        const auto c = static_cast<unsigned char>(text[used]);
+        if (c >= 0x20 && c != 0x7f) {
+            shown += text[used];
+            continue;
+        }
+        char hex[8];
+        std::snprintf(hex, sizeof hex, "\\x%02x", c);
+        shown += hex;
+    }
+    if (used == text.size()) return shown;
+    // Not inside a character of several bytes.
+    while (!shown.empty() && (static_cast<unsigned char>(shown.back()) & 0xC0) == 0x80) shown.pop_back();
+    if (!shown.empty() && static_cast<unsigned char>(shown.back()) >= 0xC0) shown.pop_back();
+    return shown + "... (" + std::to_string(text.size()) + " bytes in all)";
+}
 
 long long parseInt(const std::string& text, const std::string& what) {
     long long v = 0;
@@ -101,6 +127,8 @@ StartOptions parseStart(const std::string& args) {
         std::string val = eq == std::string::npos ? "" : opt.substr(eq + 1);
         if (opt == "second-copy") {
             o.secondCopy = true;
+        } else if (opt == "recorded") {
+            o.recorded = true;
         } else if (key == "date" && eq != std::string::npos) {
             auto d = parseDate(val);
             if (!d) throw ScriptError("bad date '" + val + "' (YYYY-MM-DDTHH:MM:SS[.mmm])");
@@ -161,12 +189,17 @@ public:
 
     int execute(std::istream& in) {
         std::string line;
-        while (std::getline(in, line))
+        while (std::getline(in, line)) {
+            // A recording's last line without its line end is the part of a line that was cut.
+            if (in.eof() && recorded_) break;
             if (step(line) == 2) return 2;
+        }
         if (!session_) {
             out_ << file_ << ": error: not a scenario: the file holds no start\n";
             return 2;
         }
+        if (recorded_ && !recordingEnded_)
+            out_ << file_ << ": the recording ends early after line " << lineNo_ << "; what it holds was replayed\n";
         return status();
     }
 
@@ -176,12 +209,15 @@ public:
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty() || line[0] == '#') return status();
         try {
+            // No word of the language holds one, and a message could not show the line past it.
+            if (line.find('\0') != std::string::npos)
+                throw ScriptError("a NUL byte in the line: '" + readable(line) + "'");
             command(line);
         } catch (const ScriptError& e) {
-            out_ << file_ << ":" << lineNo_ << ": error: " << e.what() << "\n";
+            out_ << file_ << ":" << lineNo_ << ": error: " << readable(e.what()) << "\n";
             return 2;
         } catch (const std::exception& e) {
-            out_ << file_ << ":" << lineNo_ << ": error: the game failed: " << e.what() << "\n";
+            out_ << file_ << ":" << lineNo_ << ": error: the game failed: " << readable(e.what()) << "\n";
             return 2;
         }
         noteEnd();
@@ -199,11 +235,18 @@ private:
 
         if (cmd == "start") {
             if (session_) throw ScriptError("start may come only once");
-            session_ = std::make_unique<Session>(parseStart(rest));
+            const StartOptions options = parseStart(rest);
+            recorded_ = options.recorded;
+            session_ = std::make_unique<Session>(options);
             session_->app.start();
             return;
         }
         if (!session_) throw ScriptError("the file must begin with start");
+        // The recorder's last line, which may follow the program's end.
+        if (cmd == "recording-ends") {
+            recordingEnded_ = true;
+            return;
+        }
         bool inspection = cmd == "print" || cmd == "expect" || cmd == "expect-all" || cmd == "expect-log";
         if (session_->app.ended() && !inspection)
             throw ScriptError("'" + cmd + "' after the program has ended");
@@ -234,8 +277,8 @@ private:
             if (m && (formName == "Form1" || f->Visible())) m->userClick();
         } else if (cmd == "click" || cmd == "dblclick" || cmd == "second-click") {
             Element* e = resolveElement(*session_, rest);
-            if (!e) out_ << "ignored: " << rest << " (window not loaded)\n";
-            else if (!e->reachable()) out_ << "ignored: " << rest << " (hidden or disabled)\n";
+            if (!e) out_ << "ignored: " << readable(rest) << " (window not loaded)\n";
+            else if (!e->reachable()) out_ << "ignored: " << readable(rest) << " (hidden or disabled)\n";
             else {
                 // A double click is a click followed by a double click, as the window system delivers it;
                 // the second click of a double click alone brings only the double click.
@@ -260,7 +303,10 @@ private:
             Resolved r = resolvePath(*session_, rest.substr(0, s2));
             if (r.notLoaded) throw ScriptError("window of '" + rest.substr(0, s2) + "' is not loaded");
             if (!r.accessor.set) throw ScriptError("'" + rest.substr(0, s2) + "' cannot be set");
-            r.accessor.set(parseValue(*session_, r, rest.substr(s2 + 1)));
+            const std::string text = rest.substr(s2 + 1);
+            const Value value = parseValue(*session_, r, text);
+            checkHeldValue(*session_, rest.substr(0, s2), r, value, text);
+            r.accessor.set(value);
         } else if (cmd == "drive") {
             session_->system.driveFacts = parseDrive(rest);
         } else if (cmd == "screen") {
@@ -312,7 +358,8 @@ private:
     void check(const std::string& what, const std::string& expected, const std::string& actual) {
         if (expected == actual) return;
         failed_ = true;
-        out_ << file_ << ":" << lineNo_ << ": FAILED " << what << ": expected '" << expected << "', got '" << actual
+        out_ << file_ << ":" << lineNo_ << ": FAILED " << readable(what) << ": expected '" << readable(expected)
+             << "', got '" << readable(actual)
              << "'\n";
     }
 
@@ -336,6 +383,8 @@ private:
     int lineNo_ = 0;
     bool failed_ = false;
     bool endPrinted_ = false;
+    bool recorded_ = false;        // the start said so
+    bool recordingEnded_ = false;  // and the recording's end was there
 };
 
 }  // namespace

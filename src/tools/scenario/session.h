@@ -23,6 +23,8 @@ struct StartOptions {
     // Answers for the boxes of the load itself, with how long each stays open.
     std::vector<std::pair<MsgAnswer, std::int64_t>> answers;
     std::vector<float> draws;  // and draws for it
+    // Written by the real program's recorder, which ends the file with recording-ends.
+    bool recorded = false;
 };
 
 class Session {

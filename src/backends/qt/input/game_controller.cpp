@@ -3,9 +3,12 @@
 #include "platform/key_codes.h"
 
 #include <QDir>
+#include <QTimer>
 
 #include <SDL.h>
 
+#include <cstdio>
+#include <mutex>
 
 namespace velmora {
 
@@ -56,13 +59,61 @@ int SDLCALL watchEvent(void* self, SDL_Event* event) {
 
 }  // namespace
 
-GameController::GameController() {
+// What the starting thread and the controller share; the thread may outlive the controller, waiting
+// on a bus that never answers.
+struct GameController::Start {
+    std::mutex lock;
+    bool done = false;       // SDL's start has returned
+    bool succeeded = false;  // and its game controller support runs
+    bool givenUp = false;    // the controller no longer waits for it
+};
+
+namespace {
+
+struct StartJob {
+    std::shared_ptr<GameController::Start> start;
+    GameController* controller;
+};
+
+}  // namespace
+
+int SDLCALL GameController::startSdl(void* data) {
+    std::unique_ptr<StartJob> job(static_cast<StartJob*>(data));
+    const bool succeeded = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    std::lock_guard hold(job->start->lock);
+    if (job->start->givenUp) return 0;  // SDL stays as it is: the process ends with it
+    job->start->done = true;
+    job->start->succeeded = succeeded;
+    QMetaObject::invokeMethod(job->controller, &GameController::started, Qt::QueuedConnection);
+    return 0;
+}
+
+GameController::GameController() : start_(std::make_shared<Start>()) {
     // SIGINT and SIGTERM end the program as they always did, not through an SDL event nobody reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    available_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    // A thread of SDL's own, so that SDL frees what it keeps for the thread when the thread ends.
+    auto* job = new StartJob{start_, this};
+    SDL_Thread* thread = SDL_CreateThread(startSdl, "velmora-pad", job);
+    if (!thread) {
+        delete job;
+        return;
+    }
+    SDL_DetachThread(thread);
+    QTimer::singleShot(kStartLimitMs, this, &GameController::giveUp);
+}
+
+void GameController::giveUp() {
+    std::lock_guard hold(start_->lock);
+    if (start_->done) return;
+    start_->givenUp = true;
+    std::fprintf(stderr, "velmora: the game controller did not start within %d s (SDL's start waits, most likely on "
+                         "the desktop's session bus); the keyboard alone plays\n", kStartLimitMs / 1000);
+}
+
+void GameController::started() {
+    available_ = start_->succeeded;
     if (!available_) return;
     SDL_AddEventWatch(watchEvent, this);
-
     frame_.setInterval(kFrameMs);
     QObject::connect(&frame_, &QTimer::timeout, this, &GameController::update);
     settle_.setInterval(kSettleMs);
@@ -76,8 +127,15 @@ GameController::GameController() {
 }
 
 GameController::~GameController() {
-    if (!available_) return;
-    SDL_DelEventWatch(watchEvent, this);
+    {
+        std::lock_guard hold(start_->lock);
+        if (!start_->done) {
+            start_->givenUp = true;
+            return;
+        }
+    }
+    if (!start_->succeeded) return;
+    if (available_) SDL_DelEventWatch(watchEvent, this);
     for (auto& [id, pad] : open_) SDL_GameControllerClose(static_cast<SDL_GameController*>(pad));
     SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
 }
@@ -89,6 +147,7 @@ void GameController::deviceAppeared() {
 }
 
 void GameController::update() {
+    if (!available_) return;
     SDL_PumpEvents();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
