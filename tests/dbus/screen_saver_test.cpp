@@ -3,8 +3,8 @@
 // (dbus-run-session): asked once, released with the service's cookie, also
 // when no longer wanted before the answer came; nothing without the service;
 // and asked while a game runs that the pad plays, released at its pause.
-#include "backends/qt/desktop/screen_saver.h"
 #include "../qt/pad_game.h"
+#include "backends/qt/desktop/screen_saver.h"
 #include "windows/form1.h"
 
 #include <QApplication>

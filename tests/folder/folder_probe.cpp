@@ -1,8 +1,8 @@
 // Started from a copy in a folder of its own: prints the program's folder as
 // the real program sees it (hexadecimal bytes), the drive that holds it and
 // which of the six tunes the real music player links from there.
-#include "backends/qt/sound/fluid_music.h"
 #include "backends/qt/services/qt_services.h"
+#include "backends/qt/sound/fluid_music.h"
 #include "windows/sound_object.h"
 
 #include <QCoreApplication>

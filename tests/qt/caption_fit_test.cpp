@@ -8,12 +8,12 @@
 #include "backends/qt/view/qt_fonts.h"
 #include "backends/virtual/virtual_services.h"
 #include "context/app.h"
-#include "windows/level_table.h"
 #include "offscreen_game.h"
 #include "windows/form1.h"
 #include "windows/form2.h"
 #include "windows/form5.h"
 #include "windows/form7.h"
+#include "windows/level_table.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 // A game controller without hardware: SDL's virtual joystick, attached while
 // the program runs, its buttons and left stick read as the keys they stand
 // for, and a game played with it through the real view.
-#include "backends/qt/view/form_window.h"
 #include "backends/qt/input/game_controller.h"
 #include "backends/qt/services/qt_view.h"
+#include "backends/qt/view/form_window.h"
 #include "offscreen_game.h"
 #include "pad_game.h"
 #include "platform/key_codes.h"

@@ -1,8 +1,8 @@
 // The real window's pieces, on Qt's offscreen platform: the font faces, the
 // keys, the window's size in twips and native widgets bound to the model.
-#include "backends/qt/view/form_window.h"
-#include "backends/qt/input/qt_key_codes.h"
 #include "backends/qt/desktop/single_instance.h"
+#include "backends/qt/input/qt_key_codes.h"
+#include "backends/qt/view/form_window.h"
 #include "backends/virtual/virtual_services.h"
 #include "context/app.h"
 #include "log/event_log.h"

@@ -2,9 +2,9 @@
 // window's fixed size, the dialogs grown only for their controls, the message
 // boxes' default and escape buttons; the game taking the keys paints nothing anew;
 // sprites that move leave the window as a whole repaint would draw it.
+#include "backends/qt/services/qt_services.h"
 #include "backends/qt/view/form_window.h"
 #include "backends/qt/view/panel_widget.h"
-#include "backends/qt/services/qt_services.h"
 #include "backends/virtual/virtual_services.h"
 #include "context/app.h"
 #include "offscreen_game.h"

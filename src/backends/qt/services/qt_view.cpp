@@ -1,7 +1,7 @@
 #include "backends/qt/services/qt_view.h"
 
-#include "backends/qt/view/form_window.h"
 #include "backends/qt/input/qt_key_codes.h"
+#include "backends/qt/view/form_window.h"
 #include "context/app.h"
 #include "platform/game_keys.h"
 #include "platform/key_codes.h"

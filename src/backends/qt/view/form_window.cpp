@@ -1,13 +1,13 @@
 #include "backends/qt/view/form_window.h"
 
+#include "backends/qt/desktop/task_bar.h"
+#include "backends/qt/desktop/wayland_toplevel.h"
 #include "backends/qt/view/artwork.h"
 #include "backends/qt/view/graphical_button.h"
 #include "backends/qt/view/log_view.h"
 #include "backends/qt/view/panel_widget.h"
 #include "backends/qt/view/qt_fonts.h"
 #include "backends/qt/view/styles.h"
-#include "backends/qt/desktop/task_bar.h"
-#include "backends/qt/desktop/wayland_toplevel.h"
 #include "context/app.h"
 
 #include <QAbstractEventDispatcher>
