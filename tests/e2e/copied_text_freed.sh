@@ -40,15 +40,6 @@ screen "$out/e2e-copied_text_decoy.png"
 xdotool mousemove $((X + 652)) $((Y + menu + 452)) click 1
 wait_until 10 window_shown "^VELMORA$" || { echo "the game did not come back"; exit 1; }
 
-# The menu bar's End, its confirmation (OK before the default Cancel) and the farewell box.
-xdotool windowfocus --sync "$win"
-xdotool key alt
-xdotool key Left Return
-wait_until 30 window_shown "^終了$"
-xdotool windowfocus --sync "$(window_named "^終了$")"
-xdotool key shift+Tab space
-wait_until 30 other_window_shown "^VELMORA$"
-xdotool windowfocus --sync "$(other_window "^VELMORA$")"
-xdotool key Return
+end_from_menu_bar
 ended_cleanly
 echo "copied and dragged text left no leak: $out/e2e-copied_text_log.png, $out/e2e-copied_text_decoy.png"

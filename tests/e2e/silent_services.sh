@@ -49,15 +49,6 @@ grep -qF "velmora: the session bus at $DBUS_SESSION_BUS_ADDRESS did not answer" 
 grep -qF "velmora: QT_SCALE_FACTOR=0 is no scale (a number above 0 is); it is left out" "$program_log"
 eval "$(xdotool getwindowgeometry --shell "$win")"
 [ "$WIDTH" -eq 656 ] || { echo "width $WIDTH at QT_SCALE_FACTOR=0, expected 656"; exit 1; }
-# The menu bar's End, its confirmation (OK before the default Cancel) and the farewell box.
-xdotool windowfocus --sync "$win"
-xdotool key alt
-xdotool key Left Return
-wait_until 30 window_shown "^終了$"
-xdotool windowfocus --sync "$(window_named "^終了$")"
-xdotool key shift+Tab space
-wait_until 30 other_window_shown "^VELMORA$"
-xdotool windowfocus --sync "$(other_window "^VELMORA$")"
-xdotool key Return
+end_from_menu_bar
 ended_cleanly
 echo "the start waited on nothing that does not answer"

@@ -32,6 +32,20 @@ win=$(window_named "^VELMORA$")
 # recorded_title SCENARIO: waits until the recording has reached the title menu (the intro is over).
 recorded_title() { wait_until 60 grep -q "^expect Form1.menuMode -1$" "$1"; }
 
+# end_from_menu_bar: the menu bar's End by keyboard (Alt, Left, Return), its
+# confirmation (OK before the default Cancel) and its farewell box.
+end_from_menu_bar() {
+  xdotool windowfocus --sync "$win"
+  xdotool key alt
+  xdotool key Left Return
+  wait_until 30 window_shown "^終了$"
+  xdotool windowfocus --sync "$(window_named "^終了$")"
+  xdotool key shift+Tab space
+  wait_until 30 other_window_shown "^VELMORA$"
+  xdotool windowfocus --sync "$(other_window "^VELMORA$")"
+  xdotool key Return
+}
+
 # end_from_title_menu: the title menu's END (Up from no entry), its confirmation
 # and its farewell box; waits until the program has ended.
 end_from_title_menu() {
