@@ -32,8 +32,8 @@ constexpr std::array<TuneLink, 6> kTunes{{{108, 0, "MIDI03.MID"},
                                           {128, 4, "MIDI05.MID"},
                                           {133, 5, "MIDI06.MID"}}};
 
-// Emblem frame of each introTick 1 .. 23.
-constexpr std::array<int, 23> kEmblemFrames{10, 9, 8, 7, 6, 5, 4, 2, 1, 0, 99, 98, 23, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21};
+// Emblem frame of each introTick 1 .. kEmblemFrameCount.
+constexpr std::array<int, kEmblemFrameCount> kEmblemFrames{10, 9, 8, 7, 6, 5, 4, 2, 1, 0, 99, 98, 23, 11, 12, 13, 15, 16, 17, 18, 19, 20, 21};
 
 constexpr std::array<const char*, 30> kPercent{"3%",  "6%",  "9%",  "12%", "15%", "18%", "21%", "24%", "27%", "30%",
                                                "33%", "36%", "39%", "42%", "45%", "48%", "52%", "55%", "58%", "62%",
@@ -207,7 +207,7 @@ void Timer10_Timer(App& app) {
     ++f.introTick;
     if (f.loadTick > 108) f.loadBarShade += 7;
     f.intro.Picture11.showPictureOf(f.intro.Image20[kEmblemFrames[static_cast<std::size_t>(f.introTick - 1)]]);
-    if (f.introTick == 23) f.introTick = 0;
+    if (f.introTick == kEmblemFrameCount) f.introTick = 0;
     ++f.loadTick;
     step(app, f.loadTick);
 }

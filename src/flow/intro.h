@@ -4,6 +4,9 @@ namespace velmora {
 
 class App;
 
+// The intro's emblem turns through this many frames, introTick counting the one to come.
+inline constexpr int kEmblemFrameCount = 23;
+
 // Timer10, every 100 ms from the load: one step of the 140-step intro and music loading script.
 void Timer10_Timer(App& app);
 // A double click on the intro panel Picture10 or a click on its emblem or captions: skips the caption

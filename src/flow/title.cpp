@@ -17,7 +17,7 @@ struct UnderlineStep {
     double x1, x2, y;
 };
 // The underline rises and widens under the menu caption; the ninth step's X2 is 5680.
-constexpr std::array<UnderlineStep, 11> kUnderline{{{3680, 3880, 4010},
+constexpr std::array<UnderlineStep, kUnderlineStepCount> kUnderline{{{3680, 3880, 4010},
                                                     {3480, 4080, 3860},
                                                     {3280, 4280, 3710},
                                                     {3080, 4480, 3560},
@@ -68,7 +68,7 @@ void Timer4_Timer(App& app) {
         const UnderlineStep& u = kUnderline[static_cast<std::size_t>(f.underlineStep - 1)];
         f.title.Line3.setLine(u.x1, u.y, u.x2, u.y);
         if (f.underlineStep == 1) f.title.Line3.setVisible(true);
-        if (f.underlineStep == 11) f.underlineRunning = 0;
+        if (f.underlineStep == kUnderlineStepCount) f.underlineRunning = 0;
     }
 }
 

@@ -2,6 +2,9 @@
 
 namespace velmora {
 
+// The title's underline is drawn in this many steps.
+inline constexpr int kUnderlineStepCount = 11;
+
 class App;
 class Form1;
 

@@ -1,5 +1,7 @@
 #include "tools/scenario/held_values.h"
 
+#include "flow/intro.h"
+#include "flow/title.h"
 #include "windows/form1.h"
 
 #include <cmath>
@@ -14,8 +16,8 @@ struct Held {
     double least, greatest;
 };
 constexpr Held kHeld[] = {
-    {"Form1.introTick", 0, 22},          // the intro's emblem frame to come, of 23
-    {"Form1.underlineStep", 0, 11},      // the title's underline drawn so far, of 11
+    {"Form1.introTick", 0, kEmblemFrameCount - 1},  // the intro's emblem frame to come
+    {"Form1.underlineStep", 0, kUnderlineStepCount},  // the title's underline drawn so far
     {"Form1.underlineRunning", -1, 0},   // -1 while it is drawn
     {"Form1.loadBarShade", 0, 224},      // 7 a tick over the load's last 32 ticks
 };
@@ -39,13 +41,14 @@ void checkHeldValue(Session& s, const std::string& path, const Resolved& target,
     if (range && !(v >= range->first && v <= range->second))
         throw ScriptError("set " + path + " takes " + number(range->first) + " to " + number(range->second) +
                           ", the values the game holds there; got '" + text + "'");
-    // The underline is drawn up to its 11th step, where it stops.
+    // The underline is drawn up to its last step, where it stops.
     if (path != "Form1.underlineStep" && path != "Form1.underlineRunning") return;
     const Form1& f = s.app.form1();
     const double step = path == "Form1.underlineStep" ? v : f.underlineStep;
     const double running = path == "Form1.underlineRunning" ? v : f.underlineRunning;
-    if (running == -1 && step > 10)
-        throw ScriptError("set " + path + ": the underline is drawn (underlineRunning -1) only up to underlineStep 10");
+    if (running == -1 && step > kUnderlineStepCount - 1)
+        throw ScriptError("set " + path + ": the underline is drawn (underlineRunning -1) only up to underlineStep " +
+                          std::to_string(kUnderlineStepCount - 1));
 }
 
 }  // namespace velmora
