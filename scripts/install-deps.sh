@@ -16,7 +16,7 @@ tests=(
   timgm6mb-soundfont pulseaudio pulseaudio-utils libasound2-plugins pipewire pipewire-pulse wireplumber dbus-daemon
   libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils imagemagick openbox strace weston mutter
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev file lintian man-db
 )
 case "${1:-}" in
   game) packages=("${game[@]}") ;;
